@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -21,5 +23,25 @@ bool ParseBusOption(const std::string& text, size_t& bus);
 // its logic text whatever the load's verdict; nullptr, after
 // "SCRIPT: нет файла" on stderr, when the file cannot be read.
 std::unique_ptr<Project> OpenScriptForText(const std::string& script);
+
+// A write of an input named on the command line: the slot and its value.
+struct InputWrite {
+  uint8_t* flag = nullptr;
+  float* value = nullptr;
+  float number = 0;
+
+  void Apply() const;
+};
+
+// Reads REF and V of an input write: a real for an analogue slot, 0 or 1 for
+// a digital one. Empty when it can be done, else why not; the constants HI and
+// LO are never written, so the logic and the drawing keep reading 1 and 0.
+std::string ReadInputWrite(Project& project, const std::string& ref, const std::string& text, InputWrite& write);
+
+// "YYYY-MM-DD HH:MM:SS" of a --time option, in local time.
+bool ParseTimeOption(const std::string& text, std::time_t& time);
+
+// The workstation's local date and time `clock_ms` emulated milliseconds after `start`.
+std::tm LocalTimeAt(std::time_t start, uint32_t clock_ms);
 
 }  // namespace velk::cli

@@ -52,6 +52,7 @@ struct Event {
   std::string ref;  // empty for a frame
   std::string value;
   CanFrame frame;
+  InputWrite write;  // read once the project is open
 };
 
 struct RunOptions {
@@ -68,19 +69,6 @@ struct RunOptions {
 bool ParseCount(const std::string& text, uint32_t& value) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-bool ParseTime(const std::string& text, std::time_t& time) {
-  std::tm local{};
-  char end = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &local.tm_year, &local.tm_mon, &local.tm_mday,
-                  &local.tm_hour, &local.tm_min, &local.tm_sec, &end) != 6)
-    return false;
-  local.tm_year -= 1900;
-  local.tm_mon -= 1;
-  local.tm_isdst = -1;
-  time = std::mktime(&local);
-  return time != static_cast<std::time_t>(-1);
 }
 
 // "MS:REST" into its time and the rest.
@@ -143,7 +131,7 @@ std::string ParseOptions(const std::vector<std::string>& args, RunOptions& optio
       options.tx = true;
     } else if (arg == "--time") {
       std::time_t time = 0;
-      if (!ParseTime(value, time)) return "--time takes \"YYYY-MM-DD HH:MM:SS\"";
+      if (!ParseTimeOption(value, time)) return "--time takes \"YYYY-MM-DD HH:MM:SS\"";
       options.time = time;
     } else if (!arg.empty() && arg[0] == '-') {
       return "unknown option " + arg;
@@ -175,22 +163,6 @@ bool ResolveColumn(const Project& project, const std::string& ref, Column& colum
   return column.digital || column.analogue;
 }
 
-// Writes an input from its text; false for a reference or a value that does not fit.
-bool SetInput(Project& project, const std::string& ref, const std::string& text) {
-  if (uint8_t* digital = project.Digital(ResolveDigital(project, ref))) {
-    if (text != "0" && text != "1") return false;
-    *digital = text == "1" ? 1 : 0;
-    return true;
-  }
-  float* analogue = project.Analogue(ResolveAnalogue(project, ref));
-  if (!analogue) return false;
-  double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
-  *analogue = static_cast<float>(value);
-  return true;
-}
-
 std::string CellText(const Column& column, const std::array<uint32_t, kLedCount>& leds) {
   std::array<char, 32> text;
   if (column.led >= 0) return std::to_string(leds[static_cast<size_t>(column.led)]);
@@ -209,7 +181,11 @@ bool AddCandump(const std::string& path, std::vector<Event>& events) {
   const CandumpLog log = ReadCandump(text);
   // "line N: why" becomes "FILE:N: why", as compilers point at lines.
   for (const std::string& warning : log.warnings) std::fprintf(stderr, "%s:%s\n", path.c_str(), warning.substr(5).c_str());
-  for (const TimedFrame& timed : log.frames) events.push_back(Event{timed.ms, {}, {}, timed.frame});
+  for (const TimedFrame& timed : log.frames) {
+    Event& event = events.emplace_back();
+    event.ms = timed.ms;
+    event.frame = timed.frame;
+  }
   return true;
 }
 
@@ -232,9 +208,10 @@ int RunRun(const std::vector<std::string>& args) {
   for (size_t i = 0; i < columns.size(); ++i)
     if (!ResolveColumn(*project, options.watch[i], columns[i]))
       return UsageError(kRunCommand, "--watch: no such reference " + options.watch[i]);
-  for (const Event& event : options.events)
-    if (!event.ref.empty() && ResolveDigital(*project, event.ref).Empty() && ResolveAnalogue(*project, event.ref).Empty())
-      return UsageError(kRunCommand, "no such input " + event.ref);
+  for (Event& event : options.events)
+    if (!event.ref.empty())
+      if (const std::string error = ReadInputWrite(*project, event.ref, event.value, event.write); !error.empty())
+        return UsageError(kRunCommand, event.ref + "=" + event.value + ": " + error);
 
   CanTransmitter transmit;
   if (options.tx) transmit = [](const CanFrame& frame, int bus) { std::printf("%s\n", TransmittedFrameText(frame, bus).c_str()); };
@@ -248,13 +225,9 @@ int RunRun(const std::vector<std::string>& args) {
     for (; next < options.events.size() && options.events[next].ms <= project->clock_ms; ++next) {
       const Event& event = options.events[next];
       if (event.ref.empty()) ReceiveCanFrame(*project, event.frame);
-      else if (!SetInput(*project, event.ref, event.value))
-        return UsageError(kRunCommand, "value " + event.value + " does not fit " + event.ref);
+      else event.write.Apply();
     }
-    const std::time_t now = start + static_cast<std::time_t>(project->clock_ms / 1000);
-    std::tm local{};
-    localtime_r(&now, &local);
-    RunCycleLogic(*project, local, transmit);
+    RunCycleLogic(*project, LocalTimeAt(start, project->clock_ms), transmit);
     const std::array<uint32_t, kLedCount> leds = LedColours(*project);
     std::printf("%u", project->clock_ms);
     for (const Column& column : columns) std::printf("\t%s", CellText(column, leds).c_str());

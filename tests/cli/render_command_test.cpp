@@ -174,6 +174,48 @@ INSTANTIATE_TEST_SUITE_P(
         PagesCase{"the later --set wins", "--set DI.1=1 --set DI.1=0", {{105, 15, kBlack}}},
         PagesCase{"page 2", "--page 2", {{15, 15, kBlue}, {35, 35, kBlack}, {0, 0, kBlack}, {1023, 599, kBlack}}}));
 
+struct CyclesCase {
+  const char* what;
+  std::string options;
+  std::vector<PixelCheck> pixels;
+};
+
+void PrintTo(const CyclesCase& c, std::ostream* os) { *os << c.what; }
+
+class VelkRenderCycles : public ::testing::TestWithParam<CyclesCase> {};
+
+TEST_P(VelkRenderCycles, RunsTheEmulationAndMarksAsTheEditorDoes) {
+  RenderProject project("cycles");
+  const test::VelkRun run = project.Render("--time '2026-12-11 12:00:00' " + GetParam().options);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Frame frame(project.folder().Path("out.png"));
+  ASSERT_TRUE(frame.read());
+  ExpectPixels(frame, GetParam().pixels);
+}
+
+constexpr uint32_t kMarkBlue = 0xFF0000FF;
+constexpr uint32_t kMarkGreen = 0xFF008000;
+constexpr uint32_t kGridGrey = 0xFF808080;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VelkRenderCycles,
+    ::testing::Values(
+        // The on-delay rises after 500 ms: cycle 11 runs at 550.
+        CyclesCase{"one cycle, clock 0", "", {{15, 15, kBlack}, {100, 10, kGrey}, {149, 30, kRed}, {150, 30, kGrey}}},
+        CyclesCase{"11 cycles, clock 500", "--cycles 11", {{15, 15, kBlack}, {149, 10, kRed}, {150, 10, kGrey}}},
+        CyclesCase{"12 cycles, clock 550", "--cycles 12", {{15, 15, kRed}, {154, 10, kRed}, {155, 10, kGrey}}},
+        CyclesCase{"3 cycles of 250 ms", "--cycles 3 --step-ms 250", {{149, 10, kRed}, {150, 10, kGrey}}},
+        CyclesCase{"the time advances with the clock", "--step-ms 60000 --cycles 61",
+                   {{153, 30, kRed}, {154, 30, kGrey}}},  // 13:00 of 24:00
+        CyclesCase{"one element selected", "--select 1",
+                   {{99, 15, kMarkBlue}, {100, 15, kMarkBlue}, {101, 15, kGrey}, {200, 15, kMarkBlue},
+                    {9, 15, kBlack}, {299, 310, kBlack}}},
+        CyclesCase{"a group entry selects its group", "--select 3",
+                   {{299, 310, kMarkGreen}, {399, 310, kMarkGreen}, {99, 15, kBlack}}},
+        CyclesCase{"the grid", "--grid 60 --select 4",
+                   {{60, 500, kGridGrey}, {10, 540, kGridGrey}, {61, 501, kBlack}, {300, 310, kGridGrey},
+                    {299, 310, kMarkBlue}, {399, 310, kBlack}}}));
+
 TEST(VelkRender, WritesPageNInTheWorkingFolderByDefault) {
   RenderProject project("pages");
   const test::VelkRun run = test::RunVelk("render scr.txt --page 2", project.folder().Path("err"),
@@ -210,7 +252,10 @@ TEST(VelkRender, UsageErrors) {
   for (const std::string& arguments :
        {std::string("render"), "render " + script + " " + script, "render " + script + " --page",
         "render " + script + " --page 0", "render " + script + " --page 11", "render " + script + " --page 1x",
-        "render " + script + " --cycles 2", "render " + script + " --set ADC.1",
+        "render " + script + " --cycles 0", "render " + script + " --cycles x", "render " + script + " --step-ms -1",
+        "render " + script + " --time 12:00", "render " + script + " --grid 30", "render " + script + " --select 99",
+        "render " + script + " --select -1", "render " + script + " --set HI=0", "render " + script + " --set LO=1",
+        "render " + script + " --cycles", "render " + script + " --set ADC.1",
         "render " + script + " --set NOPE=1", "render " + script + " --set DI.1=2",
         "render " + script + " --set ADC.1=1,5", "render " + script + " --set @nobody=1"}) {
     const test::VelkRun run = test::RunVelk(arguments + " -o '" + project.folder().Path("out.png") + "'",

@@ -64,9 +64,10 @@ TEST_F(VelkRun, TimeInputsFollowTheFixedTimeAndTheClock) {
 TEST_F(VelkRun, BadOptionsAreUsageErrors) {
   for (const char* options : {"--set DI.1=2", "--set NOPE=1", "--at x:ADC.1=1", "--rx 0:1234#00", "--rx 0:186#0",
                               "--watch NOPE", "--watch LED.11", "--time 2026-12-11", "--cycles 0", "--bogus",
-                              "--set ADC.1=abc"}) {
+                              "--set ADC.1=abc", "--set HI=0", "--at 100:LO=1", "--cycles 5 --at 100:DI.1=5"}) {
     const test::VelkRun run = Run(options);
     EXPECT_EQ(run.status, 64) << options;
+    EXPECT_EQ(run.out, "") << options;  // refused before the first row
     EXPECT_NE(run.err.find("velk run:"), std::string::npos) << options;
   }
 }

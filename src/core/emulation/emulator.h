@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 
 #include "emulation/can_output.h"
+#include "emulation/frame_buffer.h"
+#include "emulation/led_colours.h"
+#include "model/elements.h"
 
 namespace velk {
 
@@ -34,5 +39,32 @@ PreviewSize PreviewSizeFor(double zoom_divisor);
 // and time, the standard values from their sources, the CAN outputs (while
 // the CAN output flag is set) and the logic (while the logic-valid flag is set).
 void RunCycleLogic(Project& project, const std::tm& local, const CanTransmitter& transmit);
+
+// What the editor shows of the page: the page number, the selection and the grid.
+enum SelectionMode : int {
+  kSelectNone = 0,
+  kSelectElement = 1,  // 1 and 2 both mark one element
+  kSelectElementToo = 2,
+  kSelectGroup = 3,
+};
+struct EditorView {
+  int page = 1;
+  int selection = kSelectNone;
+  size_t element = 0;  // 0-based position in the page's list, for modes 1 and 2
+  int group = 0;       // group number, for mode 3
+  int grid = 0;        // 0 for none, else 20, 40 or 60
+};
+
+// Keeps the element's extent in its drawn bounds: style, x offset, y offset,
+// width, height, as the editor's hit tests read them.
+void RefreshDrawnBounds(const Project& project, Struct_gr_element& element);
+
+// One cycle of the emulation on the frame: the logic (RunCycleLogic), the page
+// drawn from the background, the drawn bounds of the page's elements, the
+// selection marks, the grid; returns the LED colours of the cycle. The clock
+// is left to the caller: the program advances it as NextCycleTiming says, the
+// headless tool by a fixed step.
+std::array<uint32_t, kLedCount> RunEmulatorCycle(FrameBuffer& frame, Project& project, const EditorView& view,
+                                                 const std::tm& local, const CanTransmitter& transmit);
 
 }  // namespace velk

@@ -111,6 +111,7 @@ struct Project {
   Notifier* notifier = nullptr;  // message boxes; none in tests that do not look
 
   Page_Def& Page(int number) { return pages[static_cast<size_t>(number - 1)]; }
+  const Page_Def& Page(int number) const { return pages[static_cast<size_t>(number - 1)]; }
 
   // The slot a link denotes, or nullptr when the link is empty, of the other
   // kind or out of its family's range.

@@ -2,8 +2,105 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "emulation/editor_overlay.h"
+#include "support/draw_rig.h"
+
 namespace velk {
 namespace {
+
+using test::kBlack;
+using test::kRed;
+
+constexpr uint32_t kMarkBlue = 0xFF000000 | kSelectionBlue;
+constexpr uint32_t kMarkGreen = 0xFF000000 | kGroupGreen;
+constexpr uint32_t kGrey = 0xFF000000 | kGridGrey;
+
+std::array<uint32_t, kLedCount> Cycle(test::DrawRig& rig, const EditorView& view) {
+  return RunEmulatorCycle(*rig.frame, *rig.project, view, std::tm{}, {});
+}
+
+TEST(EmulatorCycle, TheLogicRunsBeforeThePageIsDrawnFromTheBackground) {
+  test::DrawRig rig;
+  rig.Add("NOT.1=DI.1");
+  rig.Add("RECTANGLE=X:10|Y:10|W:5|H:5|COLOUR1:1|ENABLE:NOT.1");
+  rig.project->logic_valid = true;
+  Cycle(rig, {});
+  EXPECT_EQ(rig.Pixel(12, 12), kRed);
+  rig.SetFlag("DI.1", 1);
+  Cycle(rig, {});
+  EXPECT_EQ(rig.Pixel(12, 12), kBlack);  // last cycle's rectangle is gone
+}
+
+TEST(EmulatorCycle, KeepsTheExtentOfEveryElementOfThePageInItsDrawnBounds) {
+  test::DrawRig rig;
+  rig.SetImage(1, 4, 4, 0xFF0000FFu);
+  rig.Add("RECTANGLE=X:10|Y:10|W:30|H:40|COLOUR1:1");
+  rig.Add("ARROW=X:100|Y:100|IMAGE:1|INPUT:ADC.1");
+  rig.Add("RECTANGLE=PAGE:2|W:7|H:8");
+  Cycle(rig, {});
+  const auto& page = rig.project->Page(1).elements;
+  EXPECT_EQ(page[0].drawn_bounds, (std::array<int32_t, 5>{1, 0, 0, 30, 40}));
+  EXPECT_EQ(page[1].drawn_bounds, (std::array<int32_t, 5>{2, -15, -15, 30, 30}));
+  EXPECT_EQ(rig.project->Page(2).elements[0].drawn_bounds, (std::array<int32_t, 5>{}));  // not shown
+}
+
+TEST(EmulatorCycle, MarksTheSelectedElementWithATwoPixelBlueOutline) {
+  test::DrawRig rig;
+  rig.Add("RECTANGLE=X:10|Y:10|W:5|H:5|COLOUR1:1");
+  rig.Add("RECTANGLE=X:100|Y:100|W:30|H:20|COLOUR1:1");
+  for (int mode : {kSelectElement, kSelectElementToo}) {
+    Cycle(rig, {.selection = mode, .element = 1});
+    // The pen covers one pixel before each edge's coordinate and the edge itself.
+    test::ExpectPixels(rig, {{99, 110, kMarkBlue}, {100, 110, kMarkBlue}, {101, 110, kRed},
+                             {115, 99, kMarkBlue}, {128, 118, kRed}, {130, 110, kMarkBlue},
+                             {115, 120, kMarkBlue}, {98, 110, kBlack}, {131, 110, kBlack},
+                             {10, 9, kBlack}, {9, 10, kBlack}});
+  }
+  Cycle(rig, {.selection = kSelectElement, .element = 2});  // past the list: no mark
+  EXPECT_EQ(rig.Pixel(100, 110), kRed);
+}
+
+TEST(EmulatorCycle, ACrossExtentGetsAThreePixelCrossAboutItsCentre) {
+  test::DrawRig rig;
+  rig.SetImage(1, 4, 4, 0x00000000u);
+  rig.Add("ARROW=X:200|Y:200|IMAGE:1|INPUT:ADC.1");  // extent (185, 185) 30 x 30, centre (200, 200)
+  Cycle(rig, {.selection = kSelectElement, .element = 0});
+  test::ExpectPixels(rig, {{184, 200, kMarkBlue}, {215, 200, kMarkBlue},   // outline
+                           {199, 190, kMarkBlue}, {201, 209, kMarkBlue},   // vertical stroke
+                           {202, 195, kBlack}, {200, 189, kBlack}, {200, 210, kBlack},
+                           {190, 199, kMarkBlue}, {209, 201, kMarkBlue},   // horizontal stroke
+                           {195, 202, kBlack}, {189, 200, kBlack}, {210, 200, kBlack}});
+}
+
+TEST(EmulatorCycle, MarksEveryElementOfTheSelectedGroupInGreen) {
+  test::DrawRig rig;
+  rig.Add("RECTANGLE=X:10|Y:10|W:10|H:10|GROUP:\"A\"");
+  rig.Add("RECTANGLE=X:50|Y:10|W:10|H:10|GROUP:\"B\"");
+  rig.Add("RECTANGLE=X:90|Y:10|W:10|H:10|GROUP:\"A\"");
+  Cycle(rig, {.selection = kSelectGroup, .group = FindGroup(*rig.project, "A", 1)});
+  test::ExpectPixels(rig, {{9, 15, kMarkGreen}, {89, 15, kMarkGreen}, {49, 15, kBlack}});
+}
+
+TEST(EmulatorCycle, TheGridIsDrawnOverThePageAndItsMarks) {
+  test::DrawRig rig;
+  rig.Add("RECTANGLE=X:0|Y:0|W:100|H:100|COLOUR1:1");
+  Cycle(rig, {.selection = kSelectElement, .element = 0, .grid = 40});
+  // 26 vertical lines up to x = 1000, 15 horizontal ones up to y = 560.
+  test::ExpectPixels(rig, {{0, 10, kGrey}, {40, 10, kGrey}, {1000, 300, kGrey}, {10, 40, kGrey},
+                           {10, 560, kGrey}, {10, 580, kBlack}, {1020, 41, kBlack}, {41, 41, kRed},
+                           {80, 100, kGrey}, {81, 100, kMarkBlue}});
+}
+
+TEST(EmulatorCycle, ReturnsTheLedColoursOfTheCycle) {
+  test::DrawRig rig;
+  rig.Add("LED.3=RED:0x12|BLUE:0x34|ENABLE:DI.1");
+  rig.project->logic_valid = true;
+  EXPECT_EQ(Cycle(rig, {})[2], 0u);
+  rig.SetFlag("DI.1", 1);
+  EXPECT_EQ(Cycle(rig, {})[2], 0x120034u);
+}
 
 TEST(NextCycleTiming, FastCyclesSleepTheRestSlowOnesAdvanceByTheirTime) {
   const struct {
