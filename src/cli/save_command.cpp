@@ -24,7 +24,7 @@ const Command kSaveCommand = {
     "text was written, or to stdout. The log of the load goes to stderr. A\n"
     "script that does not load is written to stdout only, never over OUT.\n"
     "The exit status is the loader's result code (see 'velk check --help'),\n"
-    "or 74 when OUT could not be written.\n",
+    "or 74 when OUT or stdout could not be written.\n",
     RunSave};
 
 int RunSave(const std::vector<std::string>& args) {
@@ -32,7 +32,7 @@ int RunSave(const std::vector<std::string>& args) {
   std::string out;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "-o") {
-      if (i + 1 == args.size()) return UsageError(kSaveCommand, "-o needs a file name");
+      if (i + 1 == args.size() || args[i + 1].empty()) return UsageError(kSaveCommand, "-o needs a file name");
       out = args[++i];
     } else if (!args[i].empty() && args[i][0] == '-') {
       return UsageError(kSaveCommand, "unknown option " + args[i]);
@@ -64,6 +64,11 @@ int RunSave(const std::vector<std::string>& args) {
   for (const std::string& line : lines) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputs("\r\n", stdout);
+  }
+  // A full disk or a closed pipe must not pass for a saved script.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "velk save: cannot write the script to stdout\n");
+    return kWriteFailed;
   }
   return result.code;
 }

@@ -58,7 +58,10 @@ TEST(VelkSave, UnwritableOutAndUsageErrors) {
                                           folder.Path("err"));
   EXPECT_EQ(run.status, 74);
   EXPECT_NE(run.err.find("velk save: cannot"), std::string::npos);
-  for (const std::string arguments : {"save", "save -o", "save a b", "save --bogus a"})
+  const test::VelkRun full = test::RunVelk("save '" + script + "' >/dev/full", folder.Path("err"));
+  EXPECT_EQ(full.status, 74);
+  EXPECT_NE(full.err.find("velk save: cannot write the script to stdout"), std::string::npos) << full.err;
+  for (const std::string arguments : {"save", "save -o", "save a b", "save --bogus a", "save a -o ''"})
     EXPECT_EQ(test::RunVelk(arguments, folder.Path("err")).status, 64) << arguments;
 }
 

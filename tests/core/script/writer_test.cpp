@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{{"RECTANGLE=W:50|H:50|COLOUR2:3"}, {"RECTANGLE=PAGE:1|ENABLE:HI|X:0|Y:0|W:50|H:50|COLOUR1:1|STYLE:SOLID;"}},
         WriteCase{{"RECTANGLE=W:5|H:6|X:-3|Y:7|COLOUR1:2|COLOUR2:3|STYLE:H_SHADE|ENABLE:DI.2"},
                   {"RECTANGLE=PAGE:1|ENABLE:DI.2|X:-3|Y:7|W:5|H:6|COLOUR1:2|COLOUR2:3|STYLE:H_SHADE;"}},
+        WriteCase{{"RECTANGLE=W:5|H:6|COLOUR2:3|STYLE:V_SHADE"},
+                  {"RECTANGLE=PAGE:1|ENABLE:HI|X:0|Y:0|W:5|H:6|COLOUR1:1|COLOUR2:3|STYLE:V_SHADE;"}},
         WriteCase{{"IMAGE=IMAGE:4"}, {"IMAGE=PAGE:1|ENABLE:HI|X:0|Y:0|IMAGE:4;"}},
         WriteCase{{"PICTOGRAM=IMAGE:2|COLOUR:5"}, {"PICTOGRAM=PAGE:1|ENABLE:HI|X:0|Y:0|IMAGE:2|COLOUR:5;"}},
         WriteCase{{"BAR_L=TYPE:V|IMAGE1:2|IMAGE2:3|COLOUR1:4|FIRST_INPUT:-1|LAST_INPUT:2.5|INPUT:ADC.2"},
@@ -61,6 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"DIGT=PAGE:1|ENABLE:HI|X:0|Y:0|ALIGNMENT:R|COLOUR:1|FONT:1|INPUT:VELK_RPM|DPS:1;"}},
         WriteCase{{"DIGT=INPUT:TIME_HHMM|FORMAT:(XX:XX)|ALIGNMENT:L"},
                   {"DIGT=PAGE:1|ENABLE:HI|X:0|Y:0|ALIGNMENT:L|FORMAT:(XX:XX)|COLOUR:1|FONT:1|INPUT:TIME_HHMM|DPS:0;"}},
+        WriteCase{{"DIGT=FORMAT:(XX:XX:XX)"},
+                  {"DIGT=PAGE:1|ENABLE:HI|X:0|Y:0|ALIGNMENT:R|FORMAT:(XX:XX:XX)|COLOUR:1|FONT:1|INPUT:ERROR_NO_LINK|DPS:0;"}},
+        WriteCase{{"DIGT=FORMAT:(X:XX.XXX)|DPS:3"},
+                  {"DIGT=PAGE:1|ENABLE:HI|X:0|Y:0|ALIGNMENT:R|FORMAT:(X:XX.XXX)|COLOUR:1|FONT:1|INPUT:ERROR_NO_LINK|DPS:3;"}},
+        WriteCase{{"DIGT=FORMAT:(XX/XX/XX)|INPUT:DATA"},
+                  {"DIGT=PAGE:1|ENABLE:HI|X:0|Y:0|ALIGNMENT:R|FORMAT:(XX/XX/XX)|COLOUR:1|FONT:1|INPUT:DATA|DPS:0;"}},
+        WriteCase{{"DIGT=FORMAT:(MIN:SEC:MS)|ALIGNMENT:C"},
+                  {"DIGT=PAGE:1|ENABLE:HI|X:0|Y:0|ALIGNMENT:C|FORMAT:(MIN:SEC:MS)|COLOUR:1|FONT:1|INPUT:ERROR_NO_LINK|DPS:0;"}},
+        WriteCase{{"BAR_S=TYPE:H|W:80|H:10|COLOUR2:2|LAST_INPUT:5|INPUT:ADC.1"},
+                  {"BAR_S=PAGE:1|ENABLE:HI|X:0|Y:0|TYPE:H|W:80|H:10|COLOUR1:1|COLOUR2:2|FIRST_INPUT:0.000000|"
+                   "LAST_INPUT:5.000000|INPUT:ADC.1;"}},
         WriteCase{{"BAR_S=TYPE:C|FIRST_ANGLE:-90|LAST_ANGLE:90|INPUT:ADC.1"},
                   {"BAR_S=PAGE:1|ENABLE:HI|X:0|Y:0|TYPE:C|FIRST_ANGLE:-90.000000|LAST_ANGLE:90.000000|W:20|H:100|"
                    "COLOUR1:1|COLOUR2:1|FIRST_INPUT:0.000000|LAST_INPUT:0.000000|INPUT:ADC.1;"}},
@@ -79,12 +92,32 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{{"TICKS=DIVIDER:300|FIRST_VALUE:-5|LAST_VALUE:100|RECOLOUR:1|TYPE:H"},
                   {"TICKS=PAGE:1|ENABLE:HI|X:0|Y:0|YC:0|FIRST_VALUE:-5|LAST_VALUE:100|DIVIDER:44|IMAGE:1|COLOUR:1|"
                    "RECOLOUR:1|TYPE:H;"}},
+        WriteCase{{"TICKS=TYPE:V|YC:7"},
+                  {"TICKS=PAGE:1|ENABLE:HI|X:0|Y:0|YC:7|FIRST_VALUE:0|LAST_VALUE:0|DIVIDER:2|IMAGE:1|COLOUR:1|TYPE:V;"}},
         WriteCase{{"TICKS=RECOLOUR:2"},
                   {"TICKS=PAGE:1|ENABLE:HI|X:0|Y:0|YC:0|FIRST_VALUE:0|LAST_VALUE:0|DIVIDER:2|IMAGE:1|COLOUR:1|TYPE:C;"}},
         // @names are written as the slots they denote; groups from the group table.
         WriteCase{{"@t=TIM.1", "RECTANGLE=ENABLE:@t|W:1|H:1|GROUP:\"G\"", "RECTANGLE=GROUP:\"G\""},
                   {"RECTANGLE=PAGE:1|ENABLE:TIM.1|GROUP:\"G\"|X:0|Y:0|W:1|H:1|COLOUR1:1|STYLE:SOLID;",
                    "RECTANGLE=PAGE:1|ENABLE:HI|GROUP:\"G\"|X:0|Y:0|W:0|H:0|COLOUR1:1|STYLE:SOLID;"}}));
+
+TEST(WriteScript, LeavesOutTheKindsThatHaveNoStatement) {
+  // The placeholder kinds have no statement: a line of theirs would stop the next load.
+  auto project = std::make_unique<Project>();
+  ASSERT_EQ(ParseStatement(*project, "RECTANGLE=W:1|H:1"), 0);
+  for (uint32_t kind : {0u, 4u, 7u}) {
+    Struct_gr_element placeholder;
+    placeholder.kind = kind;
+    ASSERT_TRUE(AppendElement(*project, placeholder));
+  }
+  ASSERT_EQ(ParseStatement(*project, "IMAGE=IMAGE:2"), 0);
+  Lines lines;
+  WriteScript(*project, lines);
+  const Lines expected = {"RECTANGLE=PAGE:1|ENABLE:HI|X:0|Y:0|W:1|H:1|COLOUR1:1|STYLE:SOLID;",
+                          "IMAGE=PAGE:1|ENABLE:HI|X:0|Y:0|IMAGE:2;"};
+  EXPECT_EQ(Lines(lines.begin() + 2, lines.begin() + 4), expected);
+  EXPECT_EQ(lines[4], "     //=======Page:2");
+}
 
 TEST(WriteScript, EmptyProjectWritesHeaderSeparatorsGrendAndEnd) {
   auto project = std::make_unique<Project>();
