@@ -56,7 +56,8 @@ class Body {
 
 void WriteKind(Body& body, const RectangleParams& p) {
   body.Int("W", p.w).Int("H", p.h).Library("COLOUR1", p.colour1);
-  if (p.style != 0) body.Library("COLOUR2", p.colour2);
+  // Only the shades keep a second colour; a style without a word reads back as SOLID.
+  if (p.style != 0 && !WordOf(kStyles, p.style).empty()) body.Library("COLOUR2", p.colour2);
   body.Word("STYLE", kStyles, p.style);
 }
 

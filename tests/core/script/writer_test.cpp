@@ -101,10 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"RECTANGLE=PAGE:1|ENABLE:TIM.1|GROUP:\"G\"|X:0|Y:0|W:1|H:1|COLOUR1:1|STYLE:SOLID;",
                    "RECTANGLE=PAGE:1|ENABLE:HI|GROUP:\"G\"|X:0|Y:0|W:0|H:0|COLOUR1:1|STYLE:SOLID;"}}));
 
-TEST(WriteScript, LeavesOutTheKindsThatHaveNoStatement) {
+TEST(WriteScript, LeavesOutWhatNoStatementCanHold) {
   // The placeholder kinds have no statement: a line of theirs would stop the next load.
   auto project = std::make_unique<Project>();
-  ASSERT_EQ(ParseStatement(*project, "RECTANGLE=W:1|H:1"), 0);
+  ASSERT_EQ(ParseStatement(*project, "RECTANGLE=W:1|H:1|COLOUR2:2|STYLE:H_SHADE"), 0);
+  std::get<RectangleParams>(project->Page(1).elements[0].params).style = 7;  // a style without a word
   for (uint32_t kind : {0u, 4u, 7u}) {
     Struct_gr_element placeholder;
     placeholder.kind = kind;
@@ -113,7 +114,7 @@ TEST(WriteScript, LeavesOutTheKindsThatHaveNoStatement) {
   ASSERT_EQ(ParseStatement(*project, "IMAGE=IMAGE:2"), 0);
   Lines lines;
   WriteScript(*project, lines);
-  const Lines expected = {"RECTANGLE=PAGE:1|ENABLE:HI|X:0|Y:0|W:1|H:1|COLOUR1:1|STYLE:SOLID;",
+  const Lines expected = {"RECTANGLE=PAGE:1|ENABLE:HI|X:0|Y:0|W:1|H:1|COLOUR1:1;",
                           "IMAGE=PAGE:1|ENABLE:HI|X:0|Y:0|IMAGE:2;"};
   EXPECT_EQ(Lines(lines.begin() + 2, lines.begin() + 4), expected);
   EXPECT_EQ(lines[4], "     //=======Page:2");
