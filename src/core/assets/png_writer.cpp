@@ -37,7 +37,7 @@ void FlushFile(png_structp png) {
 
 // libpng reports errors by a longjmp back into this frame, which would skip
 // C++ destructors: the rows are made by the caller, and nothing here has one.
-bool Encode(PngSink* sink, png_bytep* rows) {
+bool Encode(PngSink* sink, png_bytep* rows, int width, int height, int colour_type) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, sink, OnPngError, OnPngWarning);
   if (!png) {
     std::snprintf(sink->message, sizeof sink->message, "out of memory");
@@ -54,11 +54,36 @@ bool Encode(PngSink* sink, png_bytep* rows) {
     return false;
   }
   png_set_write_fn(png, sink, WriteToFile, FlushFile);
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, colour_type,
+               PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_rows(png, info, rows);
   png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
   png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// Encodes 8-bit rows into a file beside `path`, renamed over it when whole.
+bool WriteRows(std::vector<png_bytep>& rows, int width, int colour_type, const std::string& path,
+               std::string& reason) {
+  const std::string temporary = path + ".writing-" + std::to_string(getpid());
+  PngSink sink{std::fopen(temporary.c_str(), "wb"), {}};
+  if (!sink.file) {
+    reason = "cannot create " + temporary + ": " + std::strerror(errno);
+    return false;
+  }
+  const bool encoded = Encode(&sink, rows.data(), width, static_cast<int>(rows.size()), colour_type);
+  const bool closed = std::fclose(sink.file) == 0;
+  if (!encoded || !closed) {
+    reason = "cannot write " + path + ": " + (encoded ? std::strerror(errno) : sink.message);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    reason = "cannot replace " + path + ": " + std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+  }
   return true;
 }
 
@@ -78,26 +103,30 @@ bool WriteFramePng(const FrameBuffer& frame, const std::string& path, std::strin
       row[2] = static_cast<png_byte>(pixel[x]);
     }
   }
+  return WriteRows(rows, kScreenWidth, PNG_COLOR_TYPE_RGB, path, reason);
+}
 
-  const std::string temporary = path + ".writing-" + std::to_string(getpid());
-  PngSink sink{std::fopen(temporary.c_str(), "wb"), {}};
-  if (!sink.file) {
-    reason = "cannot create " + temporary + ": " + std::strerror(errno);
+bool WritePicturePng(const Picture& picture, const std::string& path, std::string& reason) {
+  const size_t width = static_cast<size_t>(picture.width);
+  const size_t height = static_cast<size_t>(picture.height);
+  if (width == 0 || height == 0 || picture.rgb.size() != width * height * 3 || picture.alpha.size() != width * height) {
+    reason = "cannot write " + path + ": the picture is empty or incomplete";
     return false;
   }
-  const bool encoded = Encode(&sink, rows.data());
-  const bool closed = std::fclose(sink.file) == 0;
-  if (!encoded || !closed) {
-    reason = "cannot write " + path + ": " + (encoded ? std::strerror(errno) : sink.message);
-    std::remove(temporary.c_str());
-    return false;
+  std::vector<png_byte> rgba(width * height * 4);
+  std::vector<png_bytep> rows(height);
+  for (size_t y = 0; y < height; ++y) {
+    png_bytep row = rgba.data() + y * width * 4;
+    rows[y] = row;
+    for (size_t x = 0; x < width; ++x, row += 4) {
+      const size_t at = y * width + x;
+      row[0] = picture.rgb[at * 3];
+      row[1] = picture.rgb[at * 3 + 1];
+      row[2] = picture.rgb[at * 3 + 2];
+      row[3] = picture.alpha[at];
+    }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    reason = "cannot replace " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return WriteRows(rows, picture.width, PNG_COLOR_TYPE_RGB_ALPHA, path, reason);
 }
 
 }  // namespace velk

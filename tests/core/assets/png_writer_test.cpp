@@ -65,5 +65,38 @@ TEST(WriteFramePngTest, AFolderThatIsNotThereIsAReason) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
 }
 
+TEST(WritePicturePngTest, APictureReadsBackWithItsAlpha) {
+  test::TempFolder folder;
+  Picture picture;
+  picture.width = 3;
+  picture.height = 2;
+  for (uint8_t i = 0; i < 6; ++i) {
+    picture.rgb.insert(picture.rgb.end(), {static_cast<uint8_t>(40 * i), static_cast<uint8_t>(255 - i), 7});
+    picture.alpha.push_back(static_cast<uint8_t>(50 * i));
+  }
+  const std::string path = folder.Path("picture.png");
+  std::string reason;
+  ASSERT_TRUE(WritePicturePng(picture, path, reason)) << reason;
+  Picture read;
+  ASSERT_TRUE(ReadPngPicture(path, 2047, read, reason)) << reason;
+  EXPECT_EQ(read.width, 3);
+  EXPECT_EQ(read.height, 2);
+  EXPECT_EQ(read.rgb, picture.rgb);
+  EXPECT_EQ(read.alpha, picture.alpha);
+}
+
+TEST(WritePicturePngTest, AnIncompletePictureIsRefused) {
+  test::TempFolder folder;
+  Picture picture;
+  picture.width = 2;
+  picture.height = 2;
+  picture.rgb.assign(12, 0);
+  picture.alpha.assign(3, 0);  // one short
+  std::string reason;
+  EXPECT_FALSE(WritePicturePng(picture, folder.Path("p.png"), reason));
+  EXPECT_NE(reason.find("incomplete"), std::string::npos) << reason;
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("p.png")));
+}
+
 }  // namespace
 }  // namespace velk
