@@ -19,15 +19,17 @@ const Command kBuildCommand = {
     "on the logic text (the lines after the first line holding \"GREND;\") and\n"
     "prints its verdict: \"Logic:Ok\", \"Logic:ERR\", or \"Logic:ERR = \" and the\n"
     "reason. For a rejected line, prints SCRIPT:LINE: and the verdict to stderr.\n"
-    "The exit status is 0 for \"Logic:Ok\", else 1.\n",
+    "The exit status is 0 for \"Logic:Ok\", else 1 (also when SCRIPT cannot be\n"
+    "read: \"SCRIPT: нет файла\" on stderr).\n",
     RunBuild};
 
 int RunBuild(const std::vector<std::string>& args) {
   if (args.size() != 1 || args[0].empty() || args[0][0] == '-')
     return UsageError(kBuildCommand, "expects exactly one SCRIPT");
   const std::string& script = args[0];
-  std::unique_ptr<Project> project = NewProject();
-  const OpenResult opened = OpenProject(*project, script);
+  OpenResult opened;
+  std::unique_ptr<Project> project = OpenScriptForText(script, &opened);
+  if (!project) return 1;
   const BuildResult result = Build(*project);
   std::printf("%s\n", result.status.c_str());
   if (result.marked_line >= 0 && opened.has_grend)

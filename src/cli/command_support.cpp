@@ -37,14 +37,15 @@ bool ParseBusOption(const std::string& text, size_t& bus) {
   return true;
 }
 
-std::unique_ptr<Project> OpenScriptForText(const std::string& script) {
+std::unique_ptr<Project> OpenScriptForText(const std::string& script, OpenResult* opened) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(script, error) || !std::ifstream(script, std::ios::binary)) {
     std::fprintf(stderr, "%s: нет файла\n", script.c_str());
     return nullptr;
   }
   std::unique_ptr<Project> project = NewProject();
-  OpenProject(*project, script);
+  const OpenResult result = OpenProject(*project, script);
+  if (opened) *opened = result;
   return project;
 }
 

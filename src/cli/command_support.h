@@ -6,6 +6,7 @@
 #include <string>
 
 namespace velk {
+struct OpenResult;
 struct Project;
 }
 
@@ -21,8 +22,9 @@ bool ParseBusOption(const std::string& text, size_t& bus);
 
 // Opens a script as the program's Open does, for the commands that work on
 // its logic text whatever the load's verdict; nullptr, after
-// "SCRIPT: нет файла" on stderr, when the file cannot be read.
-std::unique_ptr<Project> OpenScriptForText(const std::string& script);
+// "SCRIPT: нет файла" on stderr, when the file cannot be read. The load's
+// result goes to `opened` when given.
+std::unique_ptr<Project> OpenScriptForText(const std::string& script, OpenResult* opened = nullptr);
 
 // A write of an input named on the command line: the slot and its value.
 struct InputWrite {

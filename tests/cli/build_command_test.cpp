@@ -42,6 +42,15 @@ INSTANTIATE_TEST_SUITE_P(
         BuildCliCase{"no_end", "GREND;\n@d=DI.1;\n", 1, "Logic:ERR\n", "SCRIPT:2: Logic:ERR\n"},
         BuildCliCase{"no_grend", "RECTANGLE=W:1;\nEND;\n", 0, "Logic:Ok\n", ""}));
 
+TEST(VelkBuild, AScriptThatCannotBeReadIsNoVerdict) {
+  test::TempFolder folder;
+  const std::string script = folder.Path("missing.txt");
+  const test::VelkRun run = test::RunVelk("build '" + script + "'", folder.Path("err"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, script + ": нет файла\n");
+}
+
 TEST(VelkBuild, UsageErrors) {
   test::TempFolder folder;
   for (const char* arguments : {"build", "build a b", "build --x"})

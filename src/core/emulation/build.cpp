@@ -8,6 +8,12 @@
 namespace velk {
 namespace {
 
+constexpr std::string_view kStrangeElement = "Попалось что-то непонятное :)";
+
+void Inform(Project& project, std::string_view text) {
+  if (project.notifier) project.notifier->Inform(text);
+}
+
 // The parameter records whose value input Build links again through its name.
 Link* InputOf(ElementParams& params, std::string** name) {
   return std::visit(
@@ -44,6 +50,10 @@ void RelinkElements(Project& project) {
   for (Page_Def& page : project.pages) {
     for (Struct_gr_element& element : page.elements) {
       if (element.kind == kKindGroup) continue;
+      if (!IsElementKind(element.kind)) {
+        Inform(project, kStrangeElement);
+        continue;
+      }
       if (element.enable_name.starts_with("@")) element.enable = ResolveDigital(project, element.enable_name);
       if (element.enable.Empty()) element.enable = kLinkHi;
       std::string* name = nullptr;
@@ -81,6 +91,10 @@ void RefreshEnableInputNames(Project& project) {
   for (Page_Def& page : project.pages) {
     for (Struct_gr_element& element : page.elements) {
       if (element.kind == kKindGroup) continue;
+      if (!IsElementKind(element.kind)) {  // the walk stops here
+        Inform(project, kStrangeElement);
+        return;
+      }
       const std::string enable = SlotNameOrAlias(project, element.enable);
       element.enable_name = enable.starts_with("@") ? enable : std::string();
       std::string* name = nullptr;

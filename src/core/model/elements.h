@@ -31,6 +31,10 @@ inline constexpr std::array<std::string_view, 14> kElementKeywords = {
     "GR_No", "BAR_L",     "TEXT",  "DIGT",  "GR_No1", "IMAGE", "PICTOGRAM",
     "GR_No2", "ARROW",    "RECTANGLE", "TICKS", "BAR_S", "BAR_T", "GROUP"};
 
+// The ten kinds that element statements make: every code below GROUP except
+// the placeholders.
+constexpr bool IsElementKind(uint32_t kind) { return kind >= kKindBarL && kind < kKindGroup && kind != 4 && kind != 7; }
+
 // Field limits in bytes, terminator excluded.
 inline constexpr size_t kMaxNameBytes = 63;       // @names, ENABLE and INPUT names
 inline constexpr size_t kMaxTextBytes = 199;      // TEXT contents

@@ -150,12 +150,6 @@ std::string ElementLine(const Project& project, const Struct_gr_element& element
   return line;
 }
 
-// GROUP entries come back from their members' GROUP fields; the placeholder
-// kinds ("GR_No…") have no statement, so a line of theirs would stop a load.
-bool HasStatement(uint32_t kind) {
-  return kind != kKindGroup && kind < kElementKeywords.size() && !kElementKeywords[kind].starts_with("GR_No");
-}
-
 std::string Hex8(uint32_t value) {
   std::array<char, 16> text;
   std::snprintf(text.data(), text.size(), "0x%.8X", value);
@@ -175,7 +169,7 @@ bool IsDisplayPartStatement(std::string_view statement) {
   if (keyword.size() < head.size())
     return keyword == "IMAGE_LOAD" || keyword == "FONT_LOAD" || keyword == "COLOR_PALETTE";
   for (uint32_t kind = 0; kind < kElementKeywords.size(); ++kind)
-    if (kElementKeywords[kind] == keyword) return HasStatement(kind);
+    if (kElementKeywords[kind] == keyword) return IsElementKind(kind);
   return false;
 }
 
@@ -196,7 +190,9 @@ void WriteScript(const Project& project, std::vector<std::string>& lines) {
   for (size_t page = 1; page <= kPageCount; ++page) {
     lines.push_back("     //=======Page:" + std::to_string(page));
     for (const Struct_gr_element& element : project.pages[page - 1].elements)
-      if (HasStatement(element.kind)) lines.push_back(ElementLine(project, element));
+      // GROUP entries come back from their members' GROUP fields; the
+      // placeholder kinds have no statement, so a line of theirs would stop a load.
+      if (IsElementKind(element.kind)) lines.push_back(ElementLine(project, element));
   }
   lines.push_back("GREND;");
   if (project.logic_text.empty()) lines.push_back("END;");

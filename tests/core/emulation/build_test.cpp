@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "script/parse_statement.h"
 #include "script/references.h"
+#include "support/recording_notifier.h"
 
 namespace velk {
 namespace {
@@ -128,6 +129,33 @@ TEST_F(BuildTest, ElementsFollowTheirAtNames) {
   ASSERT_TRUE(BuildText({"END;"}).ok);
   EXPECT_EQ(elements[0].enable, kLinkHi);
   EXPECT_EQ(std::get<DigtParams>(elements[1].params).input, (Link{RowOf("CAN1_CHANNEL"), 5}));
+}
+
+TEST_F(BuildTest, ElementsAreRelinkedAlsoWithoutEnd) {
+  ASSERT_TRUE(BuildText({"@Fan=TIM.1=HI:1|LO:1;", "END;"}).ok);
+  ASSERT_EQ(ParseStatement(*project, "RECTANGLE=ENABLE:@Fan"), 0);
+  EXPECT_FALSE(BuildText({"@Fan=TIM.3=HI:1|LO:1;"}).ok);
+  EXPECT_EQ(project->Page(1).elements[0].enable, (Link{RowOf("TIM"), 3}));
+}
+
+TEST_F(BuildTest, AnElementOfNoKnownKindIsReportedAndLeftAlone) {
+  test::RecordingNotifier notifier;
+  project->notifier = &notifier;
+  ASSERT_TRUE(BuildText({"@Fan=TIM.1=HI:1|LO:1;", "END;"}).ok);
+  ASSERT_EQ(ParseStatement(*project, "RECTANGLE=ENABLE:@Fan"), 0);
+  Struct_gr_element strange;
+  strange.kind = 4;
+  strange.enable = Link{RowOf("TIM"), 1};
+  ASSERT_TRUE(AppendElement(*project, strange));
+  ASSERT_EQ(ParseStatement(*project, "RECTANGLE=ENABLE:TIM.1"), 0);  // @Fan's slot, by its own name
+  // Refreshing the names stops at it, relinking skips it.
+  EXPECT_TRUE(BuildText({"@Fan=TIM.2=HI:1|LO:1;", "END;"}).ok);
+  EXPECT_EQ(notifier.messages, (std::vector<std::string>{"Попалось что-то непонятное :)", "Попалось что-то непонятное :)"}));
+  const auto& elements = project->Page(1).elements;
+  EXPECT_EQ(elements[0].enable, (Link{RowOf("TIM"), 2}));
+  EXPECT_EQ(elements[1].enable, (Link{RowOf("TIM"), 1}));
+  // The walk stopped before it learnt that TIM.1 is @Fan: it stays on TIM.1.
+  EXPECT_EQ(elements[2].enable, (Link{RowOf("TIM"), 1}));
 }
 
 TEST_F(BuildTest, RejectionKeepsWhatWasParsedBefore) {

@@ -5,17 +5,14 @@
 #include "model/project.h"
 #include "script/parse_statement.h"
 #include "support/png_writer.h"
+#include "support/recording_notifier.h"
 #include "support/sample_font.h"
 #include "support/temp_folder.h"
 
 namespace velk {
 namespace {
 
-class RecordingNotifier : public Notifier {
- public:
-  void Inform(std::string_view text) override { messages.emplace_back(text); }
-  std::vector<std::string> messages;
-};
+using test::RecordingNotifier;
 
 class LibraryStatements : public testing::Test {
  protected:
