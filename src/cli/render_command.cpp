@@ -12,6 +12,7 @@
 #include "command_support.h"
 #include "commands.h"
 #include "emulation/emulator.h"
+#include "emulation/logic_cycle.h"
 #include "emulation/frame_buffer.h"
 #include "emulation/selection_mode.h"
 #include "model/project.h"
@@ -154,7 +155,7 @@ int RunRender(const std::vector<std::string>& args) {
   auto frame = std::make_unique<FrameBuffer>();
   const std::time_t start = options.time ? *options.time : std::time(nullptr);
   for (uint32_t k = 0; k < options.cycles; ++k) {
-    project->clock_ms = k * options.step_ms;
+    SetClock(*project, k * options.step_ms);
     RunEmulatorCycle(*frame, *project, view, LocalTimeAt(start, project->clock_ms), {});
   }
   std::string reason;

@@ -14,6 +14,7 @@
 #include "commands.h"
 #include "emulation/can_input.h"
 #include "emulation/emulator.h"
+#include "emulation/logic_cycle.h"
 #include "emulation/led_colours.h"
 #include "model/project.h"
 #include "script/open_project.h"
@@ -221,7 +222,7 @@ int RunRun(const std::vector<std::string>& args) {
   std::printf("\n");
   size_t next = 0;
   for (uint32_t k = 0; k < options.cycles; ++k) {
-    project->clock_ms = k * options.step_ms;
+    SetClock(*project, k * options.step_ms);
     for (; next < options.events.size() && options.events[next].ms <= project->clock_ms; ++next) {
       const Event& event = options.events[next];
       if (event.ref.empty()) ReceiveCanFrame(*project, event.frame);

@@ -1,8 +1,10 @@
 #include "emulation/can_output.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "model/project.h"
+#include "script/numbers.h"
 
 namespace velk {
 namespace {
@@ -24,14 +26,17 @@ void WriteRaw(CanFrame& frame, const CanSignal& signal, int64_t raw) {
 }  // namespace
 
 int64_t EncodeSignal(const CanSignal& signal, float value) {
-  const float quotient =
-      value * static_cast<float>(static_cast<uint32_t>(signal.multiplier)) /
-      static_cast<float>(static_cast<uint32_t>(signal.divider));
-  const float shifted = quotient - static_cast<float>(signal.offset);
+  const double multiplier = static_cast<uint32_t>(signal.multiplier);
+  const double divider = static_cast<uint32_t>(signal.divider);
+  // The quotient is rounded once to a 32-bit real; OFFSET then comes off exactly.
+  const double shifted = double{NarrowToReal(double{value} * multiplier / divider)} - signal.offset;
   if (std::isnan(shifted)) return 0;
-  constexpr float kLimit = 9223372036854775808.0f;  // 2^63
-  if (shifted >= kLimit) return INT64_MAX;
-  if (shifted <= -kLimit) return INT64_MIN;
+  // The device's raw value is a 32-bit integer: beyond it a value is held at
+  // the end of the signal's type, a signed one inside the signed range.
+  const bool is_signed = signal.data_type % 2 == 1;  // S8, S16, S32
+  const double high = is_signed ? double{INT32_MAX} : double{UINT32_MAX};
+  if (shifted >= high) return static_cast<int64_t>(high);
+  if (shifted <= double{INT32_MIN}) return INT32_MIN;
   return static_cast<int64_t>(shifted);
 }
 

@@ -15,8 +15,9 @@ struct Project;
 using CanTransmitter = std::function<void(const CanFrame& frame, int bus)>;
 
 // The raw value a signal sends for value v: trunc(v * MULTIPLIER / DIVIDER -
-// OFFSET) in single precision, MULTIPLIER and DIVIDER unsigned, held inside
-// the 64-bit range so that any value has a defined result.
+// OFFSET), MULTIPLIER and DIVIDER unsigned, the quotient rounded to a 32-bit
+// real. Beyond a 32-bit integer the value is held at the end of the signal's
+// type (signed types inside the signed range); NaN gives 0.
 int64_t EncodeSignal(const CanSignal& signal, float value);
 
 // The frame of an output slot with its signals written in, as sent now.

@@ -1,5 +1,8 @@
 #include "emulation/emulator.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "emulation/draw_page.h"
 #include "emulation/editor_overlay.h"
 #include "emulation/element_extent.h"
@@ -44,9 +47,11 @@ CycleTiming NextCycleTiming(uint32_t elapsed_ms) {
   return {0, elapsed_ms};
 }
 
-double ZoomDivisor(int position) { return (20 - position) * 0.1; }
+double ZoomDivisor(int position) { return (20 - std::clamp(position, 0, kZoomPositions - 1)) * 0.1; }
 
 PreviewSize PreviewSizeFor(double zoom_divisor) {
+  // Only the zoom positions' divisors come here; anything else is held to them.
+  zoom_divisor = std::isnan(zoom_divisor) ? 1.0 : std::clamp(zoom_divisor, ZoomDivisor(kZoomPositions - 1), ZoomDivisor(0));
   const auto side = [zoom_divisor](int pixels) {
     const int scaled = static_cast<int>(pixels / zoom_divisor);
     return scaled == 1024 || scaled == 2048 ? scaled + 1 : scaled;

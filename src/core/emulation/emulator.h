@@ -23,8 +23,9 @@ struct CycleTiming {
 };
 CycleTiming NextCycleTiming(uint32_t elapsed_ms);
 
-// The zoom divisor of a zoom position 0..15: (20 - position) x 0.1, shown as
-// trunc(100 / z) "%".
+// The zoom divisor of a zoom position 0..15 (held to that range):
+// (20 - position) x 0.1, shown as trunc(100 / z) "%".
+inline constexpr int kZoomPositions = 16;
 double ZoomDivisor(int position);
 
 // The size of the scaled preview: trunc(1025 / z) x trunc(600 / z), a side of
@@ -62,8 +63,8 @@ void RefreshDrawnBounds(const Project& project, Struct_gr_element& element);
 // One cycle of the emulation on the frame: the logic (RunCycleLogic), the page
 // drawn from the background, the drawn bounds of the page's elements, the
 // selection marks, the grid; returns the LED colours of the cycle. The clock
-// is left to the caller: the program advances it as NextCycleTiming says, the
-// headless tool by a fixed step.
+// is left to the caller (SetClock): the program advances it as NextCycleTiming
+// says, the headless tool by a fixed step.
 std::array<uint32_t, kLedCount> RunEmulatorCycle(FrameBuffer& frame, Project& project, const EditorView& view,
                                                  const std::tm& local, const CanTransmitter& transmit);
 

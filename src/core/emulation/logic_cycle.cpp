@@ -33,7 +33,11 @@ void SetTimeInputs(Project& project, const std::tm& local) {
   *Input(project, "DATA") = static_cast<float>(local.tm_mday + 100 * month + 10000 * (year - 2000));
   *Input(project, "TIME_HHMM") = static_cast<float>(local.tm_min + 100 * local.tm_hour);
   *Input(project, "TIME_HHMMSS") = static_cast<float>(local.tm_sec + 100 * local.tm_min + 10000 * local.tm_hour);
-  *Input(project, "TIME_TIC") = static_cast<float>(project.clock_ms);
+}
+
+void SetClock(Project& project, uint32_t ms) {
+  project.clock_ms = ms;
+  *Input(project, "TIME_TIC") = static_cast<float>(ms);
 }
 
 void CopyStandardValues(Project& project) {

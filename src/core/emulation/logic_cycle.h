@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 
 namespace velk {
@@ -7,8 +8,12 @@ namespace velk {
 struct Project;
 
 // The workstation time inputs DATA, TIME_HHMM and TIME_HHMMSS from a local
-// date and time, and TIME_TIC from the millisecond clock.
+// date and time.
 void SetTimeInputs(Project& project, const std::tm& local);
+
+// Moves the millisecond clock to `ms` and TIME_TIC, its float copy, with it.
+// Build's reset to 0 leaves TIME_TIC until the clock next moves.
+void SetClock(Project& project, uint32_t ms);
 
 // Each standard value that has a source takes the source's current value.
 void CopyStandardValues(Project& project);

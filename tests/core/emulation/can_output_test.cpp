@@ -42,12 +42,21 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"DATA_TYPE:U32|BYTE_ORDER:LS|START_POS:6", 0x01020304, {0, 0, 0, 0, 0, 0, 0x04, 0x03}},
         // Huge and non-finite values saturate or give 0, never undefined behaviour.
         EncodeCase{"DATA_TYPE:U32|BYTE_ORDER:LS", 1e30f, {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}},
+        EncodeCase{"DATA_TYPE:U32|BYTE_ORDER:LS", 3e9f, {0x00, 0x5E, 0xD0, 0xB2, 0, 0, 0, 0}},  // still inside
+        EncodeCase{"DATA_TYPE:U32|BYTE_ORDER:LS", 1e10f, {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}},
+        EncodeCase{"DATA_TYPE:S32|BYTE_ORDER:LS", 1e30f, {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0}},
+        EncodeCase{"DATA_TYPE:S32|BYTE_ORDER:LS", -1e30f, {0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0}},
+        EncodeCase{"DATA_TYPE:S16|BYTE_ORDER:LS", -std::numeric_limits<float>::infinity(), {0, 0, 0, 0, 0, 0, 0, 0}},
         EncodeCase{"DATA_TYPE:U8", std::numeric_limits<float>::quiet_NaN(), {0, 0, 0, 0, 0, 0, 0, 0}},
         EncodeCase{"DATA_TYPE:U8|DIVIDER:0", 1, {0xFF, 0, 0, 0, 0, 0, 0, 0}}));
 
 TEST(SignalEncoding, MultiplierAndDividerAreUnsigned) {
-  CanSignal signal{0, 0, 0, -1, 1, 0, {}, 0};  // MULTIPLIER -1 is 4294967295 unsigned
-  EXPECT_EQ(EncodeSignal(signal, 1.0f), 4294967296);  // the quotient rounded to a 32-bit real
+  CanSignal signal{0, 0, 0, -2, 2, 0, {}, 0};  // MULTIPLIER -2 is 4294967294 unsigned, DIVIDER 2
+  EXPECT_EQ(EncodeSignal(signal, 1.0f), 2147483648);  // 2147483647 rounded to a 32-bit real
+  signal = CanSignal{0, 0, 0, 16777217, 1, 0, {}, 0};
+  EXPECT_EQ(EncodeSignal(signal, 1.0f), 16777216);  // the quotient rounded to a 32-bit real
+  signal = CanSignal{0, 0, 0, 1, 1, 16777217, {}, 0};
+  EXPECT_EQ(EncodeSignal(signal, 1.0f), -16777216);  // the offset comes off exactly
   signal = CanSignal{0, 0, 0, 1, 8, 3, {}, 0};
   EXPECT_EQ(EncodeSignal(signal, 100.0f), 9);  // 12.5 - 3 cut toward zero
 }

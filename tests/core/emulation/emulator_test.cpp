@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 
 #include "emulation/editor_overlay.h"
+#include "emulation/logic_cycle.h"
 #include "support/draw_rig.h"
 
 namespace velk {
@@ -19,6 +21,34 @@ constexpr uint32_t kGrey = 0xFF000000 | kGridGrey;
 
 std::array<uint32_t, kLedCount> Cycle(test::DrawRig& rig, const EditorView& view) {
   return RunEmulatorCycle(*rig.frame, *rig.project, view, std::tm{}, {});
+}
+
+TEST(RunCycleLogic, StandardValuesFollowTheirSourcesAndTheGatesHoldTheRest) {
+  test::DrawRig rig;
+  rig.Add("VELK_RPM=ADC.1");
+  rig.Add("NOT.1=DI.1");
+  rig.Add("CAN1_OUT.1=STD_ID:0x10|DLC:1|INPUT:ADC.1");
+  rig.SetValue("ADC.1", 3100);
+  int sent = 0;
+  const CanTransmitter count = [&sent](const CanFrame&, int) { ++sent; };
+  SetClock(*rig.project, 100);
+  RunCycleLogic(*rig.project, std::tm{}, count);  // both flags clear
+  EXPECT_EQ(*rig.project->Analogue(ResolveAnalogue(*rig.project, "VELK_RPM")), 3100.0f);
+  EXPECT_EQ(*rig.project->Digital(ResolveDigital(*rig.project, "NOT.1")), 0);
+  EXPECT_EQ(sent, 0);
+  rig.project->logic_valid = true;
+  rig.project->can_output = true;
+  SetClock(*rig.project, 100);  // one PERIOD on
+  RunCycleLogic(*rig.project, std::tm{}, count);
+  EXPECT_EQ(*rig.project->Digital(ResolveDigital(*rig.project, "NOT.1")), 1);
+  EXPECT_EQ(sent, 1);
+}
+
+TEST(SetClock, TimeTicIsTheClocksCopy) {
+  test::DrawRig rig;
+  SetClock(*rig.project, 1250);
+  EXPECT_EQ(rig.project->clock_ms, 1250u);
+  EXPECT_EQ(*rig.project->Analogue(ResolveAnalogue(*rig.project, "TIME_TIC")), 1250.0f);
 }
 
 TEST(EmulatorCycle, TheLogicRunsBeforeThePageIsDrawnFromTheBackground) {
@@ -123,6 +153,12 @@ TEST(PreviewSize, ScaledByTheZoomWithTheSideRule) {
     EXPECT_EQ(size.height, c.height) << c.position;
   }
   EXPECT_EQ(PreviewSizeFor(1025.0 / 1024.0).width, 1025);  // exactly 1024 becomes 1025
+  // Positions and divisors outside the track bar's are held to its ends.
+  EXPECT_EQ(ZoomDivisor(40), ZoomDivisor(15));
+  EXPECT_EQ(ZoomDivisor(-3), ZoomDivisor(0));
+  EXPECT_EQ(PreviewSizeFor(0).width, 2050);
+  EXPECT_EQ(PreviewSizeFor(-1).height, 1200);
+  EXPECT_EQ(PreviewSizeFor(std::nan("")).width, 1025);
 }
 
 }  // namespace
