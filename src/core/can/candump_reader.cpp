@@ -30,12 +30,14 @@ std::optional<int64_t> Timestamp(std::string_view text) {
   const std::string_view inner = text.substr(1, text.size() - 2);
   const size_t dot = inner.find('.');
   if (dot == std::string_view::npos || inner.size() - dot - 1 != 6) return std::nullopt;
+  // Digits only: from_chars alone would let a sign through.
+  for (size_t i = 0; i < inner.size(); ++i)
+    if (i != dot && (inner[i] < '0' || inner[i] > '9')) return std::nullopt;
   int64_t seconds = 0;
   int64_t micro = 0;
   const auto s = std::from_chars(inner.data(), inner.data() + dot, seconds);
-  const auto u = std::from_chars(inner.data() + dot + 1, inner.data() + inner.size(), micro);
-  if (s.ptr != inner.data() + dot || u.ptr != inner.data() + inner.size() || seconds < 0 || seconds > (int64_t{1} << 40))
-    return std::nullopt;
+  std::from_chars(inner.data() + dot + 1, inner.data() + inner.size(), micro);
+  if (dot == 0 || s.ptr != inner.data() + dot || seconds > (int64_t{1} << 40)) return std::nullopt;
   return seconds * 1000000 + micro;
 }
 
@@ -72,6 +74,16 @@ std::optional<CanFrame> Frame(std::string_view text, std::string& why) {
   const std::optional<uint32_t> identifier = Hex(id);
   if (!identifier || (id.size() != 3 && id.size() != 8)) {
     why = "identifier must be 3 or 8 hexadecimal digits";
+    return std::nullopt;
+  }
+  // candump writes error frames as extended identifiers with the error flag.
+  constexpr uint32_t kErrorFlag = 0x20000000;
+  if (id.size() == 8 && *identifier & kErrorFlag) {
+    why = "error frame skipped";
+    return std::nullopt;
+  }
+  if (*identifier > (id.size() == 3 ? 0x7FFu : 0x1FFFFFFFu)) {
+    why = id.size() == 3 ? "standard identifier above 0x7FF" : "extended identifier above 0x1FFFFFFF";
     return std::nullopt;
   }
   if (data.size() % 2 != 0 || data.size() > 16) {
@@ -117,16 +129,17 @@ CandumpLog ReadCandump(std::string_view text) {
       warn("not a candump log line \"(seconds.micro) iface ID#DATA\"");
       continue;
     }
+    // Times count from the log's first line, whether or not its frame is replayed.
+    if (!first) first = *time;
     std::string why;
     const std::optional<CanFrame> frame = Frame(words[2], why);
     if (!frame) {
       warn(why);
       continue;
     }
-    if (!first) first = *time;
     const int64_t ms = (*time - *first) / 1000;
     if (ms < 0 || ms > int64_t{UINT32_MAX}) {
-      warn("time before the first frame or too far after it");
+      warn("time before the first line or too far after it");
       continue;
     }
     log.frames.push_back({static_cast<uint32_t>(ms), *frame});

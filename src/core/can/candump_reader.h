@@ -10,7 +10,7 @@
 namespace velk {
 
 // A frame of a can-utils log with its time in milliseconds after the log's
-// first frame.
+// first line.
 struct TimedFrame {
   uint32_t ms = 0;
   CanFrame frame;
@@ -27,8 +27,9 @@ struct CandumpLog {
 bool ParseFrameText(std::string_view text, CanFrame& frame, std::string& why);
 
 // Reads candump log lines "(seconds.micro) iface ID#DATA": three hexadecimal
-// digits make a standard identifier, eight an extended one. Remote and CAN FD
-// frames and malformed lines are skipped, each with a warning.
+// digits make a standard identifier (up to 0x7FF), eight an extended one (up
+// to 0x1FFFFFFF). Remote, error and CAN FD frames and malformed lines are
+// skipped, each with a warning.
 CandumpLog ReadCandump(std::string_view text);
 
 }  // namespace velk

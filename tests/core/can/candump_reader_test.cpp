@@ -37,9 +37,17 @@ TEST(ReadCandump, SkipsWhatItCannotReplayWithTheLineNumber) {
       "(1.5) can0 123#00\n"
       "(2.000000) can0 12G#00\n"
       "(3.000000) can0 123#0G\n"
-      "(4.000000) can0 123#01\n");
-  ASSERT_EQ(log.frames.size(), 1u);
-  EXPECT_EQ(log.frames[0].ms, 0u);  // the first frame read sets the time base
+      "(3.000000) can0 800#00\n"
+      "(3.000000) can0 20000080#0000000000000000\n"
+      "(3.000000) can0 1FFFFFFF#\n"
+      "(3.000000) can0 123#01\n"
+      "(1.-00001) can0 123#01\n"
+      "(+1.000000) can0 123#01\n"
+      "(.000000) can0 123#01\n"
+      "(3.000000) can0 40000000#\n");
+  ASSERT_EQ(log.frames.size(), 2u);
+  EXPECT_EQ(log.frames[0].ms, 2000u);  // after the first line, although its frame was skipped
+  EXPECT_EQ(log.frames[0].frame.id, 0x1FFFFFFFu);
   const std::vector<std::string> expected = {
       "line 1: remote frame skipped",
       "line 2: CAN FD frame skipped",
@@ -50,6 +58,12 @@ TEST(ReadCandump, SkipsWhatItCannotReplayWithTheLineNumber) {
       "line 7: not a candump log line \"(seconds.micro) iface ID#DATA\"",
       "line 8: identifier must be 3 or 8 hexadecimal digits",
       "line 9: data must be hexadecimal",
+      "line 10: standard identifier above 0x7FF",
+      "line 11: error frame skipped",
+      "line 14: not a candump log line \"(seconds.micro) iface ID#DATA\"",
+      "line 15: not a candump log line \"(seconds.micro) iface ID#DATA\"",
+      "line 16: not a candump log line \"(seconds.micro) iface ID#DATA\"",
+      "line 17: extended identifier above 0x1FFFFFFF",
   };
   EXPECT_EQ(log.warnings, expected);
 }
