@@ -15,6 +15,10 @@ inputs=(--cycles 60 --time "2026-12-11 18:45:00" --set DI.1=1 --set VELK_RPM=520
         --set VELK_GEAR=3 --set VELK_ENGT=92 --set VELK_AFR=14.7 --set VELK_MAP=101 --set VELK_AIRT=24
         --set ADC.1=1.6 --set ADC.2=2.6 --set ADC.3=2 --set ADC.8=3.5)
 for page in 1 2 3; do
-  $velk render "$demo" --page "$page" "${inputs[@]}" -o "build/demo/page$page.png" 2>/dev/null
+  # The load's log is long; it is shown only when the page could not be drawn.
+  if ! log=$($velk render "$demo" --page "$page" "${inputs[@]}" -o "build/demo/page$page.png" 2>&1); then
+    echo "$log" >&2
+    exit 1
+  fi
   echo "page $page drawn: build/demo/page$page.png"
 done

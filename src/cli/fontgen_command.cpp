@@ -140,7 +140,8 @@ std::optional<QFont> FindFont(const FontgenOptions& options) {
       std::fprintf(stderr, "velk fontgen: %s holds no font that can be read\n", options.file.c_str());
     return std::nullopt;
   }
-  font->setBold(options.bold);
+  // Only asked for: a font file's own face may be bold already.
+  if (options.bold) font->setBold(true);
   return font;
 }
 

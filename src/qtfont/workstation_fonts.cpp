@@ -1,6 +1,7 @@
 #include "qtfont/workstation_fonts.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
 
 namespace velk {
@@ -15,7 +16,12 @@ std::optional<QFont> FontFromFile(const QString& path) {
   if (id < 0) return std::nullopt;
   const QStringList families = QFontDatabase::applicationFontFamilies(id);
   if (families.isEmpty()) return std::nullopt;
-  return QFont(families.front());
+  // The family alone would match the installed regular face; the file's own
+  // style name picks the face the file holds (Bold, Oblique, Condensed ...).
+  QFont font(families.front());
+  const QRawFont raw(path, 16);
+  if (raw.isValid()) font.setStyleName(raw.styleName());
+  return font;
 }
 
 }  // namespace velk

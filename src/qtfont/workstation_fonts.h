@@ -11,7 +11,7 @@ namespace velk {
 // or nothing when no such family is installed.
 std::optional<QFont> InstalledFont(const QString& family);
 
-// The font of a TrueType or OpenType file, added to this process's fonts;
+// The face that a TrueType or OpenType file holds, added to this process's fonts;
 // nothing when Qt reads no font from the file.
 std::optional<QFont> FontFromFile(const QString& path);
 

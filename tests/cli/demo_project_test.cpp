@@ -132,6 +132,31 @@ TEST(DemoProject, ItsPicturesAreTheOnesDemoArtDraws) {
   EXPECT_EQ(pictures, 13);  // every IMAGE_LOAD of the script
 }
 
+TEST(DemoProject, ItsFontsAreTheOnesVelkFontgenMakes) {
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
+  if (!std::filesystem::is_directory(dejavu)) GTEST_SKIP() << "no DejaVu fonts in " << dejavu << " (fonts-dejavu-core)";
+  test::TempFolder folder;
+  // The arguments of tools/make_demo.sh.
+  const struct {
+    const char* file;
+    const char* face;
+    const char* options;
+  } fonts[] = {{"sans20.fon", "DejaVuSans.ttf", "--size 20 --set all"},
+               {"bold28.fon", "DejaVuSans-Bold.ttf", "--size 28 --bold --set all"},
+               {"digits72.fon", "DejaVuSans-Bold.ttf", "--size 72 --bold --set numbers"}};
+  for (const auto& font : fonts) {
+    const test::VelkRun run = test::RunVelk("fontgen --file '" + dejavu + font.face + "' " + font.options + " -o '" +
+                                                folder.Path(font.file) + "'",
+                                            folder.Path("err"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::ifstream made(folder.Path(font.file), std::ios::binary);
+    std::ifstream committed(std::string(VELK_DEMO) + "/" + font.file, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(made), {}) ==
+                std::string(std::istreambuf_iterator<char>(committed), {}))
+        << font.file << " differs from what velk fontgen makes";
+  }
+}
+
 TEST(DemoProject, PackagesIntoOneFile) {
   test::TempFolder folder;
   std::filesystem::copy(VELK_DEMO, folder.Path("demo"));

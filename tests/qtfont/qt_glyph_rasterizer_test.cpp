@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,20 @@ TEST_F(DejaVu, TheFontFileNamesItsFamily) {
   EXPECT_EQ(font->family().toStdString(), "DejaVu Sans");
   EXPECT_FALSE(InstalledFont("No Such Family Anywhere"));
   EXPECT_FALSE(FontFromFile(QString(test::kDejaVuSans) + ".missing"));
+}
+
+TEST_F(DejaVu, AFontFileGivesTheFaceItHolds) {
+  if (!std::filesystem::is_regular_file(test::kDejaVuSansBold)) GTEST_SKIP() << "no " << test::kDejaVuSansBold;
+  const std::optional<QFont> bold = FontFromFile(test::kDejaVuSansBold);
+  ASSERT_TRUE(bold);
+  QtGlyphRasterizer bold_rasterizer(*bold);
+  GreyPicture regular_l(60, 60);
+  GreyPicture bold_l(60, 60);
+  rasterizer->Draw(U'l', 40, 10, regular_l);
+  bold_rasterizer.Draw(U'l', 40, 10, bold_l);
+  const InkRows thin = InkOf(regular_l);
+  const InkRows thick = InkOf(bold_l);
+  EXPECT_GT(thick.right - thick.left, thin.right - thin.left);  // the bold stem, though --bold was not asked
 }
 
 TEST_F(DejaVu, TheCellIsAsTallAsAsked) {

@@ -9,6 +9,7 @@ namespace velk::test {
 // DejaVu Sans from fonts-dejavu-core, which the setup script installs: a
 // real workstation font with Latin and Cyrillic letters.
 inline constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 }  // namespace velk::test
 
