@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, checks and builds the demo project and
-# draws its three pages with the headless tool into build/demo/.
+# Installs what is missing, builds, checks and builds the demo project, draws
+# its three pages with the headless tool into build/demo/ and, when there is
+# a display, opens it in the program.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -22,3 +23,8 @@ for page in 1 2 3; do
   fi
   echo "page $page drawn: build/demo/page$page.png"
 done
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+  build/src/app/velk7 "$demo"
+else
+  echo "no display: the program velk7 is built (build/src/app/velk7); the pages above were drawn headless"
+fi

@@ -1,0 +1,180 @@
+// The program's main window, driven offscreen through the same code as its
+// menu commands.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editor/main_window.h"
+#include "editor/options_file.h"
+#include "emulation/page_view.h"
+#include "logic/help_window.h"
+#include "logic/log_window.h"
+#include "model/project.h"
+#include "script/save_project.h"
+
+namespace velk {
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  QString Options() const { return folder_.filePath("Options.ini"); }
+  QString Demo() const { return QString(VELK_DEMO) + "/scr.txt"; }
+  static void WaitCycles(TForm1& window, int cycles) {
+    const int until = window.cycles_shown() + cycles;
+    QTRY_VERIFY_WITH_TIMEOUT(window.cycles_shown() >= until, 5000);
+  }
+
+ private Q_SLOTS:
+  void StartsLockedWithTheBaseCaption() {
+    TForm1 window(Options());
+    QCOMPARE(window.windowTitle(), QString("KVX Velk Editor v0.58b"));
+    QVERIFY(window.editing_locked());
+    QVERIFY(!window.rendering());
+    QCOMPARE(window.minimumSize(), QSize(955, 460));
+  }
+
+  void ThePreviewShowsWhatVelkRenderDraws() {
+    TForm1 window(Options());
+    window.OpenScript(Demo());
+    QVERIFY(window.rendering());
+    QVERIFY(!window.editing_locked());
+    QCOMPARE(window.windowTitle(), "KVX Velk Editor v0.58b   " + Demo());
+    QVERIFY(window.StatusText(2).startsWith("RAM Size = "));
+    // Page 3 does not depend on the clock: with every input at 0 it is the same frame whatever the time.
+    window.SelectPage(3);
+    WaitCycles(window, 3);
+    const QImage shown = window.page_view().preview();
+    QCOMPARE(shown.size(), QSize(1025, 600));  // zoom position 10: z = 1
+    const QString out = folder_.filePath("page3.png");
+    QCOMPARE(QProcess::execute(VELK_BINARY, {"render", Demo(), "--page", "3", "-o", out}), 0);
+    const QImage drawn = QImage(out).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.copy(0, 0, 1024, 600), drawn);
+    size_t all = 0;
+    for (int page = 1; page <= 10; ++page) all += window.project().Page(page).count();
+    QCOMPARE(window.StatusText(1), QString("GR Element = %1/%2").arg(window.project().Page(3).count()).arg(all));
+    QVERIFY(window.StatusText(0).startsWith("updat T: "));
+  }
+
+  void AnInputChangeShowsWithinTwoCycles() {
+    TForm1 window(Options());
+    window.OpenScript(Demo());
+    window.SelectPage(3);
+    WaitCycles(window, 2);
+    const QRgb high_beam_tile = window.page_view().preview().pixel(700, 305);
+    {
+      std::lock_guard lock(window.model());
+      *window.project().Digital({RowOf("DI"), 2}) = 1;
+    }
+    WaitCycles(window, 2);
+    QVERIFY(window.page_view().preview().pixel(700, 305) != high_beam_tile);
+  }
+
+  void SavesAndReopensTheSameProject() {
+    const QTemporaryDir copy;
+    for (const QString& name : QDir(VELK_DEMO).entryList(QDir::Files)) QFile::copy(QString(VELK_DEMO) + "/" + name, copy.filePath(name));
+    TForm1 window(Options());
+    window.OpenScript(copy.filePath("scr.txt"));
+    const QString saved = copy.filePath("saved.txt");
+    QVERIFY(window.SaveScript(saved, true));
+    QCOMPARE(window.windowTitle(), "KVX Velk Editor v0.58b   " + saved);
+    QFile original(copy.filePath("scr.txt"));
+    QFile written(saved);
+    QVERIFY(original.open(QIODevice::ReadOnly) && written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), original.readAll());
+    window.OpenScript(saved);  // while the preview runs
+    QVERIFY(window.rendering());
+    std::lock_guard lock(window.model());
+    QVERIFY(!HasUnsavedChanges(window.project()));
+  }
+
+  void ALockedProjectIsNotSaved() {
+    TForm1 window(Options());
+    QVERIFY(!window.SaveScript(folder_.filePath("never.txt"), false));
+    QVERIFY(!QFile::exists(folder_.filePath("never.txt")));
+  }
+
+  void AFailedOpenShowsTheLogAndStartsNoPreview() {
+    const QString script = folder_.filePath("broken.txt");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("RECTANGLE=STYLE:DOTTED;\nGREND;\nEND;\n");
+    file.close();
+    TForm1 window(Options());
+    window.OpenScript(script);
+    QVERIFY(!window.rendering());
+    QVERIFY(window.project_file().isEmpty());
+    QCOMPARE(window.windowTitle(), QString("KVX Velk Editor v0.58b"));
+    QVERIFY(window.log_window().isVisible());
+    QTRY_VERIFY(window.log_window().Text().endsWith("System/Logic Error "));  // appended through the event loop
+    QVERIFY(!window.editing_locked());  // the script has its GREND; line
+  }
+
+  void OptionsRoundTrip_data() {
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximized") << true;
+  }
+  void OptionsRoundTrip() {
+    QFETCH(bool, maximized);
+    const QString path = folder_.filePath(QString("options-%1.ini").arg(maximized));
+    velk::Options before;
+    before.main = QRect(10, 20, 1000, 700);
+    WriteOptions(path, before);
+    velk::Options options;
+    options.maximized = maximized;
+    options.main = QRect(1, 2, 3, 4);
+    options.scale = 13;
+    options.dragging_with_shift = true;
+    options.debug_di = {true, false, true, false, true};
+    options.can_list = {7, 8};
+    WriteOptions(path, options);
+    const velk::Options read = ReadOptions(path);
+    QCOMPARE(read.maximized, maximized);
+    // A maximised window keeps the last normal placement in the file.
+    QCOMPARE(read.main, maximized ? QRect(10, 20, 1000, 700) : QRect(1, 2, 3, 4));
+    QCOMPARE(read.scale, 13);
+    QVERIFY(read.dragging_with_shift);
+    QVERIFY(read.debug_di == options.debug_di);
+    QCOMPARE(read.can_list.top, 7);
+  }
+
+  void AMissingOptionsFileGivesTheDefaults() {
+    const velk::Options read = ReadOptions(folder_.filePath("missing.ini"));
+    QCOMPARE(read.main, QRect(0, 0, 1311, 752));
+    QCOMPARE(read.scale, 10);
+    QVERIFY(!read.maximized && !read.dragging_with_shift);
+    QVERIFY((read.debug_di == std::array<bool, 5>{true, true, true, true, true}));
+    QCOMPARE(read.image_lib, QRect(100, 100, 680, 675));
+  }
+
+  void ClosingWritesOptions() {
+    const QString path = folder_.filePath("closing.ini");
+    {
+      TForm1 window(path);
+      window.OpenScript(Demo());
+      WaitCycles(window, 1);
+      QVERIFY(window.close());  // nothing changed: no question
+    }
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(ReadOptions(path).scale, 10);
+  }
+
+  void TheHelpPageHasItsFixedLines() {
+    const QStringList lines = HelpLines();
+    QCOMPARE(lines.size(), 25);
+    QCOMPARE(lines.first(), QString("AXIS.1=4.95|4.906|4.831|4.708|4.520|4.25|3.893|3.456|2.967|2.461|2.005|1.598|1.240|0.967|0.762|0.348;"));
+    QCOMPARE(lines.at(9).left(40), QString("TIM.1 = HI:1000 | LO:500  | ENABLE:DI.1;"));
+    QCOMPARE(lines.at(21), QString("//Источник получения времени: TIME_HHMM и TIME_HHMMSS"));
+    TfHelp help;
+    QCOMPARE(help.windowTitle(), QString("fHelp"));
+  }
+};
+
+}  // namespace velk
+
+QTEST_MAIN(velk::MainWindowTest)
+#include "main_window_test.moc"
