@@ -8,10 +8,12 @@
 
 #include "editor/main_window.h"
 #include "editor/options_file.h"
+#include "emulation/debug_adc_window.h"
 #include "emulation/page_view.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
 #include "model/project.h"
+#include "script/references.h"
 #include "script/save_project.h"
 
 namespace velk {
@@ -50,7 +52,12 @@ class MainWindowTest : public QObject {
     const QImage shown = window.page_view().preview();
     QCOMPARE(shown.size(), QSize(1025, 600));  // zoom position 10: z = 1
     const QString out = folder_.filePath("page3.png");
-    QCOMPARE(QProcess::execute(VELK_BINARY, {"render", Demo(), "--page", "3", "-o", out}), 0);
+    // The inputs as the debug inputs window and the missing Options.ini leave them.
+    QStringList render = {"render", Demo(), "--page", "3", "-o", out};
+    for (const char* set : {"ADC.8=5", "VELK_RPM=900", "VELK_OILP=2.5", "VELK_ENGT=90", "VELK_OILT=50", "VELK_FUELP=3.2",
+                            "VELK_AFR=14.7", "VELK_FUELL=20", "VELK_MAP=20", "DI.1=1", "DI.2=1", "DI.3=1", "DI.4=1", "DI.5=1"})
+      render << "--set" << set;
+    QCOMPARE(QProcess::execute(VELK_BINARY, render), 0);
     const QImage drawn = QImage(out).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.copy(0, 0, 1024, 600), drawn);
     size_t all = 0;
@@ -65,12 +72,45 @@ class MainWindowTest : public QObject {
     window.SelectPage(3);
     WaitCycles(window, 2);
     const QRgb high_beam_tile = window.page_view().preview().pixel(700, 305);
-    {
-      std::lock_guard lock(window.model());
-      *window.project().Digital({RowOf("DI"), 2}) = 1;
-    }
+    window.debug_inputs().show();
+    QVERIFY(window.debug_inputs().check_box(1).isChecked());  // DI.2 as Options.ini left it: on
+    window.debug_inputs().check_box(1).click();
     WaitCycles(window, 2);
     QVERIFY(window.page_view().preview().pixel(700, 305) != high_beam_tile);
+  }
+
+  void TheDebugInputsWriteTheirScaledValues_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<float>("value");
+    QTest::newRow("ADC 3") << 2 << 250 << "ADC.3" << 2.5f;
+    QTest::newRow("ADC Vbat") << 7 << 1234 << "ADC.8" << 12.34f;
+    QTest::newRow("VELK_AFR") << 16 << 147 << "VELK_AFR" << 14.7f;
+    QTest::newRow("VELK_ENGT below 0") << 12 << -40 << "VELK_ENGT" << -40.0f;
+  }
+  void TheDebugInputsWriteTheirScaledValues() {
+    QFETCH(int, row);
+    QFETCH(int, position);
+    QFETCH(QString, input);
+    QFETCH(float, value);
+    TForm1 window(Options());
+    QCOMPARE(QString(DebugSliders()[static_cast<size_t>(row)].input), input);
+    window.debug_inputs().slider(static_cast<size_t>(row)).setValue(position);
+    std::lock_guard lock(window.model());
+    QCOMPARE(*window.project().Analogue(ResolveAnalogue(window.project(), input.toStdString())), value);
+  }
+
+  void TheDebugInputsStartAtTheirFirstPositions() {
+    TForm1 window(Options());
+    const auto value = [&window](const char* input) {
+      return *window.project().Analogue(ResolveAnalogue(window.project(), input));
+    };
+    QCOMPARE(value("ADC.8"), 5.0f);
+    QCOMPARE(value("VELK_RPM"), 900.0f);
+    QCOMPARE(value("VELK_OILP"), 2.5f);
+    QCOMPARE(window.debug_inputs().windowTitle(), QString("ADC debug"));
+    QCOMPARE(window.debug_inputs().size(), QSize(466, 728));
   }
 
   void SavesAndReopensTheSameProject() {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
 #include "emulation/render.h"
@@ -55,10 +56,18 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   setWindowTitle(base_caption_);
   setMinimumSize(955, 460);
   project_->notifier = &notifier_;
-  log_window_ = new TfLog(project_->log, this);
   BuildMenus();
   BuildLayout();
   ApplyOptions();
+  LoadDigitalInputs();
+  // Then the other windows, in the program's order.
+  debug_adc_ = new TfDebugADC(*project_, model_, this);
+  log_window_ = new TfLog(project_->log, this);
+}
+
+void TForm1::LoadDigitalInputs() {
+  for (size_t i = 0; i < options_.debug_di.size(); ++i)
+    *project_->Digital({RowOf("DI"), static_cast<uint16_t>(i + 1)}) = options_.debug_di[i] ? 1 : 0;
 }
 
 TForm1::~TForm1() { StopRender(); }
@@ -76,7 +85,10 @@ void TForm1::BuildMenus() {
   for (const char* entry : {"Images", "Colour", "Font"}) library->addAction(entry)->setEnabled(false);
   QMenu* logic = menuBar()->addMenu("Logic");
   QMenu* debug = menuBar()->addMenu("debug");
-  debug->addAction("ADC")->setEnabled(false);
+  debug->addAction("ADC", this, [this] {
+    debug_adc_->show();
+    debug_adc_->raise();
+  });
   debug->addAction("CAN")->setEnabled(false);
   debug->addAction("Log", this, [this] {
     log_window_->show();
@@ -278,6 +290,8 @@ Options TForm1::CurrentOptions() const {
   if (!options.maximized) options.main = QRect(pos(), size());
   options.scale = zoom_->value();
   options.dragging_with_shift = move_with_shift_->isChecked();
+  for (size_t i = 0; i < options.debug_di.size(); ++i)
+    options.debug_di[i] = *project_->Digital({RowOf("DI"), static_cast<uint16_t>(i + 1)}) == 1;
   return options;
 }
 

@@ -22,6 +22,7 @@ namespace velk {
 
 class PageView;
 class Render;
+class TfDebugADC;
 class TfLog;
 struct Project;
 struct RenderedCycle;
@@ -47,6 +48,7 @@ class TForm1 : public QMainWindow {
   std::mutex& model() { return model_; }
   PageView& page_view() { return *view_; }
   TfLog& log_window() { return *log_window_; }
+  TfDebugADC& debug_inputs() { return *debug_adc_; }
   bool editing_locked() const { return editing_lock_; }
   bool rendering() const { return render_ != nullptr; }
   const QString& project_file() const { return project_file_; }
@@ -60,6 +62,7 @@ class TForm1 : public QMainWindow {
   void BuildMenus();
   void BuildLayout();
   void ApplyOptions();
+  void LoadDigitalInputs();
   void StopRender();
   void SetEditingLock(bool locked);
   void ShowCycle(const RenderedCycle& cycle);
@@ -91,6 +94,7 @@ class TForm1 : public QMainWindow {
   QLabel* zoom_label_ = nullptr;
   std::array<QLabel*, 3> status_{};
   TfLog* log_window_ = nullptr;
+  TfDebugADC* debug_adc_ = nullptr;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;
   std::vector<QAction*> add_actions_;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QSlider>
+#include <QWidget>
+#include <array>
+#include <mutex>
+#include <vector>
+
+namespace velk {
+
+struct Project;
+
+// One track bar of the window: its label, range, first position, the scale
+// of a position and the input it writes.
+struct DebugSlider {
+  const char* label;
+  int minimum;
+  int maximum;
+  int initial;
+  long double scale;
+  const char* input;
+};
+
+// The window's track bars, top to bottom.
+const std::vector<DebugSlider>& DebugSliders();
+
+// TfDebugADC, "ADC debug": track bars and check boxes that write the
+// display's inputs the moment they change, under the model lock.
+class TfDebugADC : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Writes every track bar's first position to its input, so that the bars
+  // and the values agree from the start.
+  TfDebugADC(Project& project, std::mutex& model, QWidget* parent = nullptr);
+
+  QSlider& slider(size_t row) { return *sliders_[row]; }
+  QCheckBox& check_box(size_t index) { return *boxes_[index]; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void WriteSlider(size_t row);
+  void WriteBox(size_t index);
+
+  Project& project_;
+  std::mutex& model_;
+  std::vector<QSlider*> sliders_;
+  std::array<QCheckBox*, 9> boxes_{};
+};
+
+}  // namespace velk
