@@ -1,6 +1,10 @@
 // The program's main window, driven offscreen through the same code as its
 // menu commands.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -201,6 +205,36 @@ class MainWindowTest : public QObject {
     }
     QVERIFY(QFile::exists(path));
     QCOMPARE(ReadOptions(path).scale, 10);
+  }
+
+  void AChangedProjectAsksBeforeClosing_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Cancel keeps the window") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("No closes without saving") << int(QMessageBox::No) << true;
+  }
+  void AChangedProjectAsksBeforeClosing() {
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    const QString options = folder_.filePath(QString("asked-%1.ini").arg(answer));
+    TForm1 window(options);
+    window.OpenScript(Demo());
+    WaitCycles(window, 1);
+    {
+      std::lock_guard lock(window.model());
+      window.project().Page(1).elements[0].x += 1;
+    }
+    QString asked;
+    QTimer::singleShot(100, [&asked, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked = box->text();
+      box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
+    });
+    QCOMPARE(window.close(), closes);
+    QCOMPARE(asked, QString("Do you want to save the changes to the project?"));
+    QCOMPARE(QFile::exists(options), closes);  // Cancel ends the exit before Options.ini
+    QCOMPARE(window.rendering(), !closes);
   }
 
   void TheHelpPageHasItsFixedLines() {

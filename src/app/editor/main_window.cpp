@@ -144,8 +144,15 @@ void TForm1::BuildLayout() {
   led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip({}, palette().color(QPalette::Window))));
   column->addWidget(led_strip_);
 
+  // The element list with the property panel under it come with the element editing.
+  auto* body = new QHBoxLayout;
+  auto* element_panel = new QWidget(central);
+  element_panel->setObjectName("ElementPanel");
+  element_panel->setFixedWidth(260);
+  body->addWidget(element_panel);
   view_ = new PageView(central);
-  column->addWidget(view_, 1);
+  body->addWidget(view_, 1);
+  column->addLayout(body, 1);
 
   auto* zoom_row = new QHBoxLayout;
   zoom_ = new QSlider(Qt::Horizontal, central);
