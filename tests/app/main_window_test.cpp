@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
 #include <QImage>
 #include <QProcess>
@@ -68,6 +69,26 @@ class MainWindowTest : public QObject {
     for (int page = 1; page <= 10; ++page) all += window.project().Page(page).count();
     QCOMPARE(window.StatusText(1), QString("GR Element = %1/%2").arg(window.project().Page(3).count()).arg(all));
     QVERIFY(window.StatusText(0).startsWith("updat T: "));
+  }
+
+  void TheZoomScalesThePreviewAndShowsTheScrollBars() {
+    TForm1 window(Options());
+    window.resize(1311, 752);
+    window.show();
+    window.OpenScript(Demo());
+    QCOMPARE(window.ZoomLabel(), QString("100%"));
+    window.SelectZoom(15);
+    QCOMPARE(window.ZoomLabel(), QString("200%"));
+    WaitCycles(window, 2);
+    PageView& view = window.page_view();
+    QCOMPARE(view.preview().size(), QSize(2050, 1200));
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 2050 + 20 - view.viewport()->width());
+    QCOMPARE(view.verticalScrollBar()->maximum(), 1200 + 20 - view.viewport()->height());
+    window.SelectZoom(0);
+    QCOMPARE(window.ZoomLabel(), QString("50%"));
+    WaitCycles(window, 2);
+    QCOMPARE(view.preview().size(), QSize(512, 300));
+    QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
   }
 
   void AnInputChangeShowsWithinTwoCycles() {

@@ -272,6 +272,10 @@ void TForm1::ShowCycle(const RenderedCycle& cycle) {
 
 void TForm1::SelectPage(int page) { page_box_->setCurrentIndex(page - 1); }
 
+void TForm1::SelectZoom(int position) { zoom_->setValue(position); }
+
+QString TForm1::ZoomLabel() const { return zoom_label_->text(); }
+
 void TForm1::ChoosePage(int page) {
   view_state_.page = page;
   view_state_.selection = kSelectNone;

@@ -41,8 +41,10 @@ class TForm1 : public QMainWindow {
   void OpenScript(const QString& path);
   // Save Project and Save Project As for a chosen file; false when refused or failed.
   bool SaveScript(const QString& path, bool as);
-  // Chooses page 1..10 in the page selector.
+  // Chooses page 1..10 in the page selector, a zoom position 0..15 on the track bar.
   void SelectPage(int page);
+  void SelectZoom(int position);
+  QString ZoomLabel() const;
 
   Project& project() { return *project_; }
   std::mutex& model() { return model_; }
