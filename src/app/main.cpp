@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Velk7");
+  QApplication::setApplicationDisplayName("Velk7");
   velk::TForm1 window(velk::OptionsPath());
   window.show();
   const QStringList arguments = QApplication::arguments();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include "editor/main_window.h"
 #include "editor/options_file.h"
 #include "emulation/debug_adc_window.h"
+#include "emulation/led_strip.h"
 #include "emulation/page_view.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
@@ -126,16 +128,59 @@ class MainWindowTest : public QObject {
     QCOMPARE(*window.project().Analogue(ResolveAnalogue(window.project(), input.toStdString())), value);
   }
 
+  void TheDebugInputsStartAtTheirFirstPositions_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<float>("value");
+    QTest::newRow("ADC 1") << "ADC.1" << 0 << 500 << 0.0f;
+    QTest::newRow("ADC 7") << "ADC.7" << 0 << 500 << 0.0f;
+    QTest::newRow("ADC Vbat") << "ADC.8" << 0 << 2000 << 5.0f;
+    QTest::newRow("VELK_RPM") << "VELK_RPM" << 0 << 10000 << 900.0f;
+    QTest::newRow("VELK_GEAR") << "VELK_GEAR" << 0 << 10 << 0.0f;
+    QTest::newRow("VELK_SPEED") << "VELK_SPEED" << 0 << 350 << 0.0f;
+    QTest::newRow("VELK_OILP") << "VELK_OILP" << 0 << 100 << 2.5f;
+    QTest::newRow("VELK_ENGT") << "VELK_ENGT" << -40 << 130 << 90.0f;
+    QTest::newRow("VELK_OILT") << "VELK_OILT" << -40 << 130 << 50.0f;
+    QTest::newRow("VELK_FUELP") << "VELK_FUELP" << 0 << 100 << 3.2f;
+    QTest::newRow("VELK_AIRT") << "VELK_AIRT" << -40 << 130 << 0.0f;
+    QTest::newRow("VELK_AFR") << "VELK_AFR" << 90 << 200 << 14.7f;
+    QTest::newRow("VELK_FUELL") << "VELK_FUELL" << 0 << 100 << 20.0f;
+    QTest::newRow("VELK_MAP") << "VELK_MAP" << 0 << 300 << 20.0f;
+  }
   void TheDebugInputsStartAtTheirFirstPositions() {
+    QFETCH(QString, input);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(float, value);
     TForm1 window(Options());
-    const auto value = [&window](const char* input) {
-      return *window.project().Analogue(ResolveAnalogue(window.project(), input));
-    };
-    QCOMPARE(value("ADC.8"), 5.0f);
-    QCOMPARE(value("VELK_RPM"), 900.0f);
-    QCOMPARE(value("VELK_OILP"), 2.5f);
+    const std::vector<DebugSlider>& sliders = DebugSliders();
+    QCOMPARE(sliders.size(), size_t{19});
+    size_t row = 0;
+    while (row < sliders.size() && input != sliders[row].input) ++row;
+    QVERIFY(row < sliders.size());
+    QCOMPARE(window.debug_inputs().slider(row).minimum(), minimum);
+    QCOMPARE(window.debug_inputs().slider(row).maximum(), maximum);
+    QCOMPARE(*window.project().Analogue(ResolveAnalogue(window.project(), input.toStdString())), value);
     QCOMPARE(window.debug_inputs().windowTitle(), QString("ADC debug"));
     QCOMPARE(window.debug_inputs().size(), QSize(466, 728));
+  }
+
+  void TheDebugBoxesShowTheInputsAndWriteThem() {
+    const QString options = folder_.filePath("di.ini");
+    velk::Options saved;
+    saved.debug_di = {false, true, false, true, false};
+    WriteOptions(options, saved);
+    TForm1 window(options);
+    TfDebugADC& debug = window.debug_inputs();
+    debug.show();
+    for (size_t i = 0; i < 5; ++i) QCOMPARE(debug.check_box(i).isChecked(), saved.debug_di[i]);
+    debug.check_box(5).click();  // alarm_oil_p
+    QCOMPARE(*window.project().Digital(ResolveDigital(window.project(), "ALARM_OILP")), uint8_t{1});
+    debug.close();
+    debug.show();  // as they were left
+    QVERIFY(debug.check_box(5).isChecked());
+    QVERIFY(!debug.check_box(0).isChecked());
   }
 
   void SavesAndReopensTheSameProject() {
@@ -256,6 +301,62 @@ class MainWindowTest : public QObject {
     QCOMPARE(asked, QString("Do you want to save the changes to the project?"));
     QCOMPARE(QFile::exists(options), closes);  // Cancel ends the exit before Options.ini
     QCOMPARE(window.rendering(), !closes);
+  }
+
+  void TheGridStaysAcrossAnOpen() {
+    TForm1 window(Options());
+    window.OpenScript(Demo());
+    for (QAction* action : window.findChildren<QAction*>())
+      if (action->text() == "40") action->trigger();
+    WaitCycles(window, 2);
+    window.OpenScript(Demo());
+    WaitCycles(window, 2);
+    QCOMPARE(window.page_view().preview().pixel(40, 7), qRgb(0x80, 0x80, 0x80));  // a vertical grid line
+  }
+
+  void TheMenusOpenWithTheEditingLock() {
+    const QString script = folder_.filePath("no_grend.txt");
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("RECTANGLE=W:1|H:1;\nEND;\n");
+    file.close();
+    TForm1 window(Options());
+    const auto menu = [&window](const QString& title) {
+      for (QMenu* menu : window.findChildren<QMenu*>())
+        if (menu->title() == title) return menu->isEnabled();
+      return false;
+    };
+    for (const char* title : {"Add", "Library", "Logic", "debug"}) QVERIFY2(!menu(title), title);
+    QVERIFY(menu("File") && menu("Options"));
+    window.OpenScript(script);  // no GREND; line: the lock stays
+    QVERIFY(window.rendering());
+    QVERIFY(window.editing_locked());
+    QVERIFY(!menu("debug"));
+    QVERIFY(!window.SaveScript(folder_.filePath("locked.txt"), true));
+    window.OpenScript(Demo());
+    QVERIFY(!window.editing_locked());
+    for (const char* title : {"Add", "Library", "Logic", "debug"}) QVERIFY2(menu(title), title);
+  }
+
+  void TheLedStripBlendsEachLed() {
+    std::array<uint32_t, kLedCount> colours{};
+    colours[0] = 0x00FF00;
+    colours[9] = 0xFF0000;
+    const QImage strip = DrawLedStrip(colours, QColor(0x10, 0x20, 0x30));
+    QCOMPARE(strip.size(), QSize(300, 25));
+    QCOMPARE(strip.pixel(12, 12), qRgb(0, 0xFF, 0));        // the lamp, opaque
+    QCOMPARE(strip.pixel(270 + 12, 12), qRgb(0xFF, 0, 0));  // LED 10 at 30 x 9
+    QCOMPARE(strip.pixel(30 + 12, 12), qRgb(0, 0, 0));      // an LED without colour is black
+    QCOMPARE(strip.pixel(27, 12), qRgb(0x10, 0x20, 0x30));  // the face between the LEDs
+    const QRgb edge = strip.pixel(1, 12);  // the lamp's soft edge: between face and colour
+    QVERIFY(qGreen(edge) > 0x20 && qGreen(edge) < 0xFF);
+  }
+
+  void EscapeClosesTheLog() {
+    TForm1 window(Options());
+    window.log_window().show();
+    QTest::keyClick(&window.log_window(), Qt::Key_Escape);
+    QVERIFY(!window.log_window().isVisible());
   }
 
   void TheHelpPageHasItsFixedLines() {

@@ -40,7 +40,6 @@ QString SaveDialog(QWidget* parent) {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter("txt (*.txt)");
   dialog.setDefaultSuffix("scr.txt");
-  dialog.setOption(QFileDialog::ReadOnly, false);
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
@@ -63,6 +62,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   // Then the other windows, in the program's order.
   debug_adc_ = new TfDebugADC(*project_, model_, this);
   log_window_ = new TfLog(project_->log, this);
+  help_ = new TfHelp(this);
 }
 
 void TForm1::LoadDigitalInputs() {
@@ -70,7 +70,13 @@ void TForm1::LoadDigitalInputs() {
     *project_->Digital({RowOf("DI"), static_cast<uint16_t>(i + 1)}) = options_.debug_di[i] ? 1 : 0;
 }
 
-TForm1::~TForm1() { StopRender(); }
+TForm1::~TForm1() {
+  StopRender();
+  // The windows that observe the project go before it; as children they would outlive it.
+  delete log_window_;
+  delete debug_adc_;
+  delete help_;
+}
 
 void TForm1::BuildMenus() {
   QMenu* file = menuBar()->addMenu("File");
@@ -94,7 +100,7 @@ void TForm1::BuildMenus() {
     log_window_->show();
     log_window_->raise();
   });
-  debug->addAction("Help", this, [this] { TfHelp(this).exec(); });
+  debug->addAction("Help", this, [this] { help_->exec(); });
   debug->addAction("DebSave")->setEnabled(false);
   locked_menus_ = {add, library, logic, debug};
 
@@ -141,7 +147,9 @@ void TForm1::BuildLayout() {
 
   led_strip_ = new QLabel(central);
   led_strip_->setFixedSize(300, 25);
-  led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip({}, palette().color(QPalette::Window))));
+  QPixmap black(300, 25);  // opaque black until the first cycle
+  black.fill(Qt::black);
+  led_strip_->setPixmap(black);
   column->addWidget(led_strip_);
 
   // The element list with the property panel under it come with the element editing.
@@ -206,7 +214,9 @@ void TForm1::OpenScript(const QString& path) {
     std::lock_guard lock(model_);
     result = OpenProject(*project_, path.toStdString());
   }
-  view_state_ = EditorView{};
+  // A new project is shown from page 1 with nothing selected; the grid stays as chosen.
+  view_state_.page = 1;
+  view_state_.selection = kSelectNone;
   if (result.code == 0) {
     project_file_ = path;
     setWindowTitle(base_caption_ + "   " + path);
@@ -218,7 +228,13 @@ void TForm1::OpenScript(const QString& path) {
     render_ = std::make_unique<Render>(*project_, model_);
     render_->SetView(view_state_);
     render_->SetZoomDivisor(ZoomDivisor(zoom_->value()));
-    connect(render_.get(), &Render::CycleDone, this, &TForm1::ShowCycle, Qt::QueuedConnection);
+    // Frames of a stopped preview may still wait in the queue: only the current one's are shown.
+    const int generation = ++render_generation_;
+    connect(render_.get(), &Render::CycleDone, this,
+            [this, generation](const RenderedCycle& cycle) {
+              if (generation == render_generation_ && render_) ShowCycle(cycle);
+            },
+            Qt::QueuedConnection);
     render_->start();
   }
   status_[2]->setText(QString::asprintf("RAM Size = %.2f mb", project_->device_memory / 1048576.0));
@@ -262,7 +278,6 @@ void TForm1::SaveProjectAsCommand() {
 }
 
 void TForm1::ShowCycle(const RenderedCycle& cycle) {
-  if (!render_) return;  // a cycle of a preview that has been stopped since
   view_->ShowPreview(cycle.preview);
   led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip(cycle.leds, palette().color(QPalette::Window))));
   status_[0]->setText(QString("updat T: %1ms").arg(cycle.elapsed_ms));

@@ -23,6 +23,7 @@ namespace velk {
 class PageView;
 class Render;
 class TfDebugADC;
+class TfHelp;
 class TfLog;
 struct Project;
 struct RenderedCycle;
@@ -97,6 +98,8 @@ class TForm1 : public QMainWindow {
   std::array<QLabel*, 3> status_{};
   TfLog* log_window_ = nullptr;
   TfDebugADC* debug_adc_ = nullptr;
+  TfHelp* help_ = nullptr;
+  int render_generation_ = 0;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;
   std::vector<QAction*> add_actions_;

@@ -45,7 +45,10 @@ const std::vector<DebugSlider>& DebugSliders() {
 }
 
 TfDebugADC::TfDebugADC(Project& project, std::mutex& model, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), project_(project), model_(model) {
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      project_(project),
+      model_(model) {
   setObjectName("TfDebugADC");
   setWindowTitle("ADC debug");
   setFixedSize(466, 728);

@@ -13,16 +13,15 @@ constexpr int kStripWidth = 300;
 constexpr int kStripHeight = 25;
 constexpr int kPitch = 30;
 
-// Our LED picture: a round lamp whose alpha fades over its last pixel and a
-// brighter spot up left, 24 x 24.
+// Our LED picture, 24 x 24: a round lamp, opaque, whose alpha fades over its
+// last pixel.
 QImage LedPicture() {
   QImage picture(24, 24, QImage::Format_ARGB32);
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) {
       const double d = std::hypot(x + 0.5 - 12, y + 0.5 - 12);
       const double edge = std::clamp(11 - d, 0.0, 1.0);
-      const double spot = std::clamp(1 - std::hypot(x + 0.5 - 9, y + 0.5 - 9) / 9, 0.0, 1.0);
-      picture.setPixel(x, y, qRgba(0, 0, 0, static_cast<int>(std::lround(edge * (200 + 55 * spot)))));
+      picture.setPixel(x, y, qRgba(0, 0, 0, static_cast<int>(std::lround(edge * 255))));
     }
   return picture;
 }

@@ -42,6 +42,10 @@ void PageView::resizeEvent(QResizeEvent* event) {
 
 void PageView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
+  if (preview_.isNull()) {  // before the first frame the canvas is plain grey
+    painter.fillRect(viewport()->rect(), QColor(128, 128, 128));
+    return;
+  }
   painter.fillRect(viewport()->rect(), kSurround);
   painter.drawImage(kMargin - horizontalScrollBar()->value(), kMargin - verticalScrollBar()->value(), preview_);
 }

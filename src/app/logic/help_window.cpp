@@ -49,6 +49,8 @@ TfHelp::TfHelp(QWidget* parent) : QDialog(parent) {
   auto* text = new QPlainTextEdit(this);
   text->setReadOnly(true);
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont font("Consolas");
   font.setStyleHint(QFont::Monospace);  // the closest monospace face where Consolas is missing
   font.setFixedPitch(true);
