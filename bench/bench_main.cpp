@@ -1,0 +1,121 @@
+// velk_bench [--table FILE] [benchmark options]: runs every benchmark and,
+// with --table, writes the results beside QPainter's as a Markdown table.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/utsname.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Keeps every run's real time in nanoseconds and its rate, by name.
+class Collector : public benchmark::ConsoleReporter {
+ public:
+  struct Result {
+    double nanoseconds = 0;
+    double items_per_second = 0;
+  };
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
+      Result& result = results[run.run_name.str()];
+      result.nanoseconds = run.GetAdjustedRealTime() * Multiplier(run.time_unit);
+      const auto items = run.counters.find("items_per_second");
+      if (items != run.counters.end()) result.items_per_second = items->second;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, Result> results;
+
+ private:
+  static double Multiplier(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kSecond: return 1e9;
+      case benchmark::kMillisecond: return 1e6;
+      case benchmark::kMicrosecond: return 1e3;
+      default: return 1;
+    }
+  }
+};
+
+std::string Time(double nanoseconds) {
+  char text[32];
+  if (nanoseconds >= 1e6) std::snprintf(text, sizeof text, "%.2f ms", nanoseconds / 1e6);
+  else std::snprintf(text, sizeof text, "%.1f µs", nanoseconds / 1e3);
+  return text;
+}
+
+std::string Rate(double items) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f Mpx/s", items / 1e6);
+  return items > 0 ? text : "";
+}
+
+std::string Machine() {
+  utsname name{};
+  uname(&name);
+  return std::string(name.sysname) + " " + name.release + " " + name.machine + ", " +
+         std::to_string(std::thread::hardware_concurrency()) + " cores";
+}
+
+void WriteTable(const std::string& path, const std::map<std::string, Collector::Result>& results) {
+  std::ofstream out(path);
+  out << "# Performance\n\nMedians of `scripts/bench.sh` on " << Machine()
+      << ". Ratio: our time over QPainter's for the same pixels into the same kind of target (at most 1.0 "
+         "is the goal); the opaque fill's floor is `memset` of the frame.\n\n";
+  out << "| drawing | ours | pixels | QPainter RGB32 | ratio | QPainter RGB888 | ratio |\n|---|---|---|---|---|---|---|\n";
+  for (const auto& [name, ours] : results) {
+    if (name.rfind("Draw/", 0) != 0) continue;
+    const std::string what = name.substr(5);
+    out << "| " << what << " | " << Time(ours.nanoseconds) << " | " << Rate(ours.items_per_second);
+    for (const char* format : {"RGB32", "RGB888"}) {
+      const auto peer = results.find("Peer/" + what + "/" + format);
+      if (peer == results.end()) {
+        out << " | | ";
+        continue;
+      }
+      char ratio[16];
+      std::snprintf(ratio, sizeof ratio, "%.2f", ours.nanoseconds / peer->second.nanoseconds);
+      out << " | " << Time(peer->second.nanoseconds) << " | " << ratio;
+    }
+    out << " |\n";
+  }
+  const auto floor = results.find("Floor/MemsetFrame");
+  const auto fill = results.find("Draw/OpaqueFill");
+  if (floor != results.end() && fill != results.end()) {
+    char ratio[16];
+    std::snprintf(ratio, sizeof ratio, "%.2f", fill->second.nanoseconds / floor->second.nanoseconds);
+    out << "\n`memset` of the frame: " << Time(floor->second.nanoseconds) << "; the opaque fill takes " << ratio
+        << " times as long.\n";
+  }
+  out << "\n| whole jobs | median |\n|---|---|\n";
+  for (const auto& [name, result] : results)
+    if (name.rfind("Draw/", 0) != 0 && name.rfind("Peer/", 0) != 0 && name.rfind("Floor/", 0) != 0)
+      out << "| " << name << " | " << Time(result.nanoseconds) << " |\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string table;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string(argv[i]) == "--table" && i + 1 < argc) table = argv[++i];
+    else args.push_back(argv[i]);
+  }
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qt_argc = 1;
+  QGuiApplication application(qt_argc, argv);  // QPainter's text needs the font database
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  Collector collector;
+  benchmark::RunSpecifiedBenchmarks(&collector);
+  benchmark::Shutdown();
+  if (!table.empty()) WriteTable(table, collector.results);
+  return 0;
+}
