@@ -83,6 +83,10 @@ void DrawRing(FrameBuffer& frame, int x, int y, const BarSParams& params, float 
   const float value_angle = k * o + params.first_angle;
   const bool before_minus_180 = value_angle < -180.0f;
   const float value_wrap = value_angle + 360.0f;
+  // An arc reaching past the angles RingAngle can give holds every pixel, and
+  // a value past them fills every one: then no pixel needs its angle.
+  const bool whole_arc = params.first_angle < -kRingAngleBound && params.last_angle > kRingAngleBound;
+  const bool whole_fill = whole_arc && value_angle > kRingAngleBound;
 
   // The mask is 2R x 2R about the centre: offsets -R..R-1 on both axes,
   // landing at (x + dx, y + dy); only those on the screen are scanned.
@@ -105,9 +109,12 @@ void DrawRing(FrameBuffer& frame, int x, int y, const BarSParams& params, float 
         const auto fx = static_cast<float>(dx);
         const int coverage = Coverage(ring, std::sqrt(fx * fx + fy_squared));
         if (coverage == 0) continue;
-        const float angle = RingAngle(dx, dy);
-        if (!InsideArc(params.first_angle, params.last_angle, angle)) continue;
-        const bool fill = InsideArc(params.first_angle, value_angle, angle) && !(before_minus_180 && angle > value_wrap);
+        bool fill = true;
+        if (!whole_fill) {
+          const float angle = RingAngle(dx, dy);
+          if (!whole_arc && !InsideArc(params.first_angle, params.last_angle, angle)) continue;
+          fill = InsideArc(params.first_angle, value_angle, angle) && !(before_minus_180 && angle > value_wrap);
+        }
         const uint32_t colour = fill ? filled : unfilled;
         const auto alpha = static_cast<uint32_t>(static_cast<float>(coverage) * kAlphaScale[colour >> 24]);
         if (alpha != 0) BlendPixel(line[x + dx], alpha << 24 | (colour & 0x00FFFFFFu));

@@ -18,6 +18,10 @@ bool InsideArc(float start, float end, float angle);
 // product is kept as a float, as the display keeps its mask.
 float RingAngle(int64_t dx, int64_t dy);
 
+// No RingAngle lies beyond this many degrees either way: FastAtan2 reaches
+// 3.1415945 at most, a hair past pi, which is 180.0006 degrees.
+inline constexpr float kRingAngleBound = 180.001f;
+
 // BAR_S TYPE C: the arc of a ring centred on (X, Y) with outer radius R = H and
 // thickness T = W from FIRST_ANGLE to LAST_ANGLE, anti-aliased at both edges
 // by the single-precision distance. The part from FIRST_ANGLE to the value's

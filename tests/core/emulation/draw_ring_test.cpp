@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,32 @@ TEST(RingTest, IsClippedAtTheScreenEdgesWithoutWrapping) {
     for (int x = 900; x < kScreenWidth; ++x) ASSERT_EQ(rig.Pixel(x, y), test::kBlack) << x << ", " << y;
   for (int y = 500; y < kScreenHeight; ++y)
     for (int x = 0; x < 100; ++x) ASSERT_EQ(rig.Pixel(x, y), test::kBlack) << x << ", " << y;
+}
+
+TEST(RingAngle, StaysWithinItsBound) {
+  float widest = 0;
+  for (int64_t dy = -400; dy <= 400; ++dy)
+    for (int64_t dx = -400; dx <= 400; ++dx) widest = std::max(widest, std::fabs(RingAngle(dx, dy)));
+  EXPECT_LE(widest, kRingAngleBound);
+  EXPECT_GT(widest, 180.0f);  // the bound is needed: FastAtan2 overshoots pi
+}
+
+TEST(RingTest, AWholeCircleDrawsAsThePixelRuleDoes) {
+  // Past the bound no pixel's angle is needed; just inside it every angle is
+  // still on the arc, so both rings must give the same pixels.
+  const auto draw = [](const char* last_angle) {
+    test::DrawRig rig;
+    rig.SetColour(9, 0x80FF2040);
+    rig.Add(std::string("BAR_S=X:300|Y:300|W:120|H:200|TYPE:C|COLOUR1:2|COLOUR2:9|INPUT:ADC.1|FIRST_INPUT:0|"
+                        "LAST_INPUT:1|FIRST_ANGLE:-181|LAST_ANGLE:") + last_angle);
+    rig.Add("RECTANGLE=W:1024|H:600|COLOUR1:3|COLOUR2:1|STYLE:H_SHADE");  // under the ring, so the blend shows
+    rig.SetValue("ADC.1", 1);
+    rig.Draw();
+    return std::move(rig.frame);
+  };
+  const auto whole = draw("181");
+  const auto by_angle = draw("180.0008");
+  EXPECT_TRUE(test::SameFrame(*whole, *by_angle));
 }
 
 TEST(RingTest, HugeRadiusOnlyVisitsTheScreen) {
