@@ -1,7 +1,6 @@
 #include "emulation/fill_rect.h"
 
 #include <algorithm>
-#include <array>
 
 #include "emulation/put_pixel.h"
 
@@ -26,22 +25,22 @@ void FillRect(FrameBuffer& frame, int x, int y, int width, int height, uint32_t 
     return;
   }
 
-  // One colour over the whole rectangle: each channel's blend depends only on
-  // the stored byte, so it is computed once per byte value, with the same
-  // operations as BlendPixel, and looked up per pixel.
+  // The blend of BlendPixel with the colour's parts worked out once; the row
+  // loop holds only float arithmetic, which the compiler vectorises.
   const float a = kAlphaScale[alpha];
   const float keep = 1.0f - a;
-  std::array<uint32_t, 256> red{}, green{}, blue{};
-  for (uint32_t stored = 0; stored < 256; ++stored) {
-    red[stored] = BlendChannel(stored, colour & 0xFFu, a, keep) << 16;
-    green[stored] = BlendChannel(stored, colour >> 8 & 0xFFu, a, keep) << 8;
-    blue[stored] = BlendChannel(stored, colour >> 16 & 0xFFu, a, keep);
-  }
+  const float red = static_cast<float>(colour & 0xFFu) * a;
+  const float green = static_cast<float>(colour >> 8 & 0xFFu) * a;
+  const float blue = static_cast<float>(colour >> 16 & 0xFFu) * a;
   for (int64_t row = top; row < bottom; ++row) {
     uint32_t* pixel = frame.Row(static_cast<int>(row)) + left;
     for (size_t i = 0; i < count; ++i) {
       const uint32_t stored = pixel[i];
-      pixel[i] = 0xFF000000u | red[stored >> 16 & 0xFFu] | green[stored >> 8 & 0xFFu] | blue[stored & 0xFFu];
+      // Each sum lies in 0..255.x: the signed cut is the same and vectorises.
+      const auto r = static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(stored >> 16 & 0xFFu)) * keep + red);
+      const auto g = static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(stored >> 8 & 0xFFu)) * keep + green);
+      const auto b = static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(stored & 0xFFu)) * keep + blue);
+      pixel[i] = 0xFF000000u | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b);
     }
   }
 }
