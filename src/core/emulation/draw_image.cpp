@@ -30,9 +30,7 @@ void StampWindow(FrameBuffer& frame, const ImageView& view, int first_col, int e
   }
 }
 
-inline void StampPlain(uint32_t& target, uint32_t pixel) {
-  if (pixel > 0x00FFFFFFu) BlendPixel(target, pixel);
-}
+inline void StampPlain(uint32_t& target, uint32_t pixel) { MixPixel(target, pixel); }
 
 }  // namespace
 
@@ -56,8 +54,8 @@ void DrawImageRecoloured(FrameBuffer& frame, int x, int y, const DeviceImage* im
   const float scale = kAlphaScale[colour >> 24];
   const uint32_t rgb = colour & 0x00FFFFFFu;
   StampWindow(frame, view, 0, view.width, 0, view.height, x, y, [scale, rgb](uint32_t& target, uint32_t pixel) {
-    const auto alpha = static_cast<uint32_t>(static_cast<float>(pixel >> 24) * scale);
-    if (alpha > 0) BlendPixel(target, alpha << 24 | rgb);
+    const auto alpha = static_cast<uint32_t>(static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(pixel >> 24)) * scale));
+    MixPixel(target, alpha << 24 | rgb);
   });
 }
 

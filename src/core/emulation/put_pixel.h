@@ -49,6 +49,21 @@ inline void BlendPixel(uint32_t& stored, uint32_t colour) {
   stored = 0xFF000000u | red << 16 | green << 8 | blue;
 }
 
+// BlendPixel without its branches, for pixel loops that the compiler may
+// vectorise: the blend's arithmetic for every alpha. It is the same result:
+// alpha 255 gives keep 0 and a 1, so the sum is the colour; alpha 0 gives the
+// stored channel back. Each sum lies in 0..255.x, so the signed cut is the same.
+inline void MixPixel(uint32_t& stored, uint32_t colour) {
+  const float a = static_cast<float>(static_cast<int32_t>(colour >> 24)) / 255.0f;
+  const float keep = 1.0f - a;
+  const auto mix = [a, keep](uint32_t old_byte, uint32_t new_byte) {
+    return static_cast<uint32_t>(static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(old_byte)) * keep +
+                                                      static_cast<float>(static_cast<int32_t>(new_byte)) * a));
+  };
+  stored = 0xFF000000u | mix(stored >> 16 & 0xFFu, colour & 0xFFu) << 16 | mix(stored >> 8 & 0xFFu, colour >> 8 & 0xFFu) << 8 |
+           mix(stored & 0xFFu, colour >> 16 & 0xFFu);
+}
+
 // Blends one pixel. The comparison is unsigned, so negative coordinates are
 // outside too. Returns 1 when the pixel was on the screen and written, else 0.
 inline int PutPixel(FrameBuffer& frame, int x, int y, uint32_t colour) {

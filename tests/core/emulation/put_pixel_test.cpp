@@ -85,3 +85,23 @@ TEST(ClearFrame, CopiesTheBlackBackgroundOverEverything) {
 
 }  // namespace
 }  // namespace velk
+
+namespace velk {
+namespace {
+
+TEST(MixPixel, IsBlendPixelForEveryAlpha) {
+  for (uint32_t alpha = 0; alpha < 256; ++alpha)
+    for (uint32_t old_byte = 0; old_byte < 256; ++old_byte)
+      for (uint32_t new_byte : {0u, 1u, 77u, 128u, 254u, 255u}) {
+        const uint32_t stored = 0xFF000000u | old_byte << 16 | (255 - old_byte) << 8 | (old_byte ^ 0x5Au);
+        const uint32_t colour = alpha << 24 | new_byte << 16 | (255 - new_byte) << 8 | (new_byte ^ 0xA5u);
+        uint32_t blended = stored;
+        uint32_t mixed = stored;
+        BlendPixel(blended, colour);
+        MixPixel(mixed, colour);
+        ASSERT_EQ(mixed, blended) << "alpha " << alpha << ", stored " << old_byte << ", colour " << new_byte;
+      }
+}
+
+}  // namespace
+}  // namespace velk
