@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -15,6 +16,14 @@ namespace velk::cli {
 // A project whose message boxes are printed on stderr, as the program would
 // show them.
 std::unique_ptr<Project> NewProject();
+
+// The whole text as one decimal number of the type; false for anything else.
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  return result.ec == std::errc() && result.ptr == end;
+}
 
 // "1" or "2" of a --bus option as the bus index (0 for CAN1, 1 for CAN2);
 // false for any other text.

@@ -1,6 +1,5 @@
 // velk render SCRIPT: opens a script, runs cycles of the emulation and writes
 // the frame of one page as a PNG.
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -64,13 +63,6 @@ struct RenderOptions {
   std::optional<size_t> select;
   int grid = 0;
 };
-
-template <class Number>
-bool ParseNumber(const std::string& text, Number& value) {
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end;
-}
 
 // Empty when the options are good, else what is wrong with them.
 std::string ParseOptions(const std::vector<std::string>& args, RenderOptions& options) {

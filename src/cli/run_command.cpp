@@ -1,6 +1,5 @@
 // velk run SCRIPT: the emulation without drawing, one table row per cycle.
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -67,15 +66,10 @@ struct RunOptions {
   std::optional<std::time_t> time;
 };
 
-bool ParseCount(const std::string& text, uint32_t& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
 // "MS:REST" into its time and the rest.
 bool SplitTime(const std::string& text, uint32_t& ms, std::string& rest) {
   const size_t colon = text.find(':');
-  if (colon == std::string::npos || !ParseCount(text.substr(0, colon), ms)) return false;
+  if (colon == std::string::npos || !ParseNumber(text.substr(0, colon), ms)) return false;
   rest = text.substr(colon + 1);
   return true;
 }
@@ -110,9 +104,9 @@ std::string ParseOptions(const std::vector<std::string>& args, RunOptions& optio
     Event event;
     std::string rest;
     if (arg == "--cycles") {
-      if (!ParseCount(value, options.cycles) || options.cycles == 0) return "--cycles takes a count from 1";
+      if (!ParseNumber(value, options.cycles) || options.cycles == 0) return "--cycles takes a count from 1";
     } else if (arg == "--step-ms") {
-      if (!ParseCount(value, options.step_ms)) return "--step-ms takes milliseconds";
+      if (!ParseNumber(value, options.step_ms)) return "--step-ms takes milliseconds";
     } else if (arg == "--set") {
       if (!SplitAssignment(value, event)) return "--set takes REF=V";
       options.events.push_back(event);
@@ -155,7 +149,7 @@ struct Column {
 bool ResolveColumn(const Project& project, const std::string& ref, Column& column) {
   if (ref.starts_with("LED.")) {
     uint32_t n = 0;
-    if (!ParseCount(ref.substr(4), n) || n < 1 || n > kLedCount) return false;
+    if (!ParseNumber(ref.substr(4), n) || n < 1 || n > kLedCount) return false;
     column.led = static_cast<int>(n - 1);
     return true;
   }

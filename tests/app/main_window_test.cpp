@@ -32,6 +32,13 @@ class MainWindowTest : public QObject {
   QTemporaryDir folder_;
   QString Options() const { return folder_.filePath("Options.ini"); }
   QString Demo() const { return QString(VELK_DEMO) + "/scr.txt"; }
+  // A script of the test's own in the temporary folder.
+  QString WriteScriptFile(const QString& name, const QByteArray& text) const {
+    const QString path = folder_.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(text);
+    return path;
+  }
   static void WaitCycles(TForm1& window, int cycles) {
     const int until = window.cycles_shown() + cycles;
     QTRY_VERIFY_WITH_TIMEOUT(window.cycles_shown() >= until, 5000);
@@ -208,11 +215,7 @@ class MainWindowTest : public QObject {
   }
 
   void AFailedOpenShowsTheLogAndStartsNoPreview() {
-    const QString script = folder_.filePath("broken.txt");
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("RECTANGLE=STYLE:DOTTED;\nGREND;\nEND;\n");
-    file.close();
+    const QString script = WriteScriptFile("broken.txt", "RECTANGLE=STYLE:DOTTED;\nGREND;\nEND;\n");
     TForm1 window(Options());
     window.OpenScript(script);
     QVERIFY(!window.rendering());
@@ -315,11 +318,7 @@ class MainWindowTest : public QObject {
   }
 
   void TheMenusOpenWithTheEditingLock() {
-    const QString script = folder_.filePath("no_grend.txt");
-    QFile file(script);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("RECTANGLE=W:1|H:1;\nEND;\n");
-    file.close();
+    const QString script = WriteScriptFile("no_grend.txt", "RECTANGLE=W:1|H:1;\nEND;\n");
     TForm1 window(Options());
     const auto menu = [&window](const QString& title) {
       for (QMenu* menu : window.findChildren<QMenu*>())
