@@ -38,12 +38,77 @@ bool ToVertex(float x, float y, bool floor_x, bool floor_y, Vertex& vertex) {
   return true;
 }
 
-inline uint32_t SourcePixel(const RotationSource& source, int col, int row) {
-  if (static_cast<unsigned>(col) >= source.width || static_cast<unsigned>(row) >= source.height) return 0;
-  return source.pixels[static_cast<size_t>(row) * source.width + static_cast<size_t>(col)];
+// What every pixel of one rotation reads: the source, the pivot and the
+// turn's cosine and sine.
+struct Scan {
+  const uint32_t* pixels;
+  uint32_t width;
+  uint32_t height;
+  float pivot_x;
+  float pivot_y;
+  float c;
+  float s;
+  uint32_t rgb;  // the colour of a recoloured rotation
+};
+
+// The source word at (col, row); outside the image, transparent black. The
+// read itself stays inside (word 0), and the choice is a mask, so the loop
+// holds no branch.
+inline uint32_t SourceWord(const uint32_t* __restrict pixels, const Scan& scan, int32_t col, int32_t row) {
+  const uint32_t inside =
+      0u - static_cast<uint32_t>((static_cast<uint32_t>(col) < scan.width) & (static_cast<uint32_t>(row) < scan.height));
+  return pixels[(static_cast<uint32_t>(row) * scan.width + static_cast<uint32_t>(col)) & inside] & inside;
 }
 
-inline float Channel(uint32_t pixel, int shift) { return static_cast<float>(pixel >> shift & 0xFFu); }
+inline float Channel(uint32_t pixel, int shift) { return static_cast<float>(static_cast<int32_t>(pixel >> shift & 0xFFu)); }
+
+// Samples and blends the `count` destination pixels of row j from column
+// `first` on into `out`; `pixels` is the source's, never the frame's. Kept
+// out of line: inlined, the pointers lose what `__restrict` says of them, and
+// the loop would have to assume the frame's stores change the source. No branch depends on the pixel, so the loop
+// vectorises: a sample whose alpha byte is 0 keeps its pixel by a choice.
+template <bool kRecoloured>
+[[gnu::noinline]] void ScanRun(uint32_t* __restrict out, const uint32_t* __restrict pixels, int32_t first, int32_t count, int32_t j,
+             const Scan scan) {
+  const auto fj = static_cast<float>(j);
+  const float js = fj * scan.s;
+  const float jc = fj * scan.c;
+  for (int32_t k = 0; k < count; ++k) {
+    const auto fi = static_cast<float>(first + k);
+    const float sx = scan.pivot_x + (fi * scan.c - js);
+    const float sy = scan.pivot_y + (fi * scan.s + jc);
+    const auto x0 = static_cast<int32_t>(sx);  // towards zero
+    const auto y0 = static_cast<int32_t>(sy);
+    const float fx = sx - static_cast<float>(x0);
+    const float fy = sy - static_cast<float>(y0);
+    const float w00 = (1.0f - fx) * (1.0f - fy);
+    const float w10 = fx * (1.0f - fy);
+    const float w01 = (1.0f - fx) * fy;
+    const float w11 = fx * fy;
+    const uint32_t p00 = SourceWord(pixels, scan, x0, y0);
+    const uint32_t p10 = SourceWord(pixels, scan, x0 + 1, y0);
+    const uint32_t p01 = SourceWord(pixels, scan, x0, y0 + 1);
+    const uint32_t p11 = SourceWord(pixels, scan, x0 + 1, y0 + 1);
+    const auto sample = [&](int shift) {
+      return static_cast<int32_t>(w00 * Channel(p00, shift) + w10 * Channel(p10, shift) + w01 * Channel(p01, shift) +
+                                  w11 * Channel(p11, shift));
+    };
+    // The sums are not clamped: weights of a point just left of or above
+    // the image leave 0..1, and the words keep whatever bits result.
+    const int32_t alpha = sample(24);
+    uint32_t word;
+    if constexpr (kRecoloured) {
+      word = static_cast<uint32_t>(alpha) << 24 | scan.rgb;
+    } else {
+      word = static_cast<uint32_t>(alpha) << 24 | static_cast<uint32_t>(sample(16)) << 16 |
+             static_cast<uint32_t>(sample(8)) << 8 | static_cast<uint32_t>(sample(0));
+    }
+    const uint32_t kept = out[k];
+    uint32_t mixed = kept;
+    MixPixel(mixed, word);
+    out[k] = (alpha & 0xFF) == 0 ? kept : mixed;
+  }
+}
 
 template <bool kRecoloured>
 void Rotate(FrameBuffer& frame, const RotationSource& source, int px, int py, int dx, int dy, float angle,
@@ -107,10 +172,8 @@ void Rotate(FrameBuffer& frame, const RotationSource& source, int px, int py, in
   // the target and the screen once per row; the edges advance on every row.
   const int64_t x_limit = std::min<int64_t>(target_width, kScreenWidth);
   const int64_t y_limit = std::min<int64_t>(target_height, kScreenHeight);
-  const auto pivot_x = static_cast<float>(px);
-  const auto pivot_y = static_cast<float>(py);
-  const uint32_t rgb = colour & 0x00FFFFFFu;
-  const int source_width = source.width;
+  const Scan scan{source.pixels, source.width, source.height, static_cast<float>(px), static_cast<float>(py), c, s,
+                  colour & 0x00FFFFFFu};
   for (int j = top.y; j <= bottom.y; ++j) {
     const int64_t y = int64_t{dy} + j;
     if (y >= 0 && y < y_limit) {
@@ -118,47 +181,9 @@ void Rotate(FrameBuffer& frame, const RotationSource& source, int px, int py, in
       const int16_t end = static_cast<int16_t>(static_cast<int32_t>(j == top.y ? xr : std::ceil(xr)));
       const int64_t first = std::max<int64_t>(start, -int64_t{dx});
       const int64_t last = std::min<int64_t>(end, x_limit - 1 - dx);
-      uint32_t* line = frame.Row(static_cast<int>(y));
-      const auto fj = static_cast<float>(j);
-      const float js = fj * s;
-      const float jc = fj * c;
-      for (int64_t i = first; i <= last; ++i) {
-        const auto fi = static_cast<float>(i);
-        const float sx = pivot_x + (fi * c - js);
-        const float sy = pivot_y + (fi * s + jc);
-        const auto x0 = static_cast<int>(sx);  // towards zero
-        const auto y0 = static_cast<int>(sy);
-        const float fx = sx - static_cast<float>(x0);
-        const float fy = sy - static_cast<float>(y0);
-        const float w00 = (1.0f - fx) * (1.0f - fy);
-        const float w10 = fx * (1.0f - fy);
-        const float w01 = (1.0f - fx) * fy;
-        const float w11 = fx * fy;
-        uint32_t p00, p10, p01, p11;
-        if (static_cast<unsigned>(x0) < source.width - 1u && static_cast<unsigned>(y0) < source.height - 1u) {
-          const uint32_t* at = source.pixels + static_cast<size_t>(y0) * source_width + x0;
-          p00 = at[0], p10 = at[1], p01 = at[source_width], p11 = at[source_width + 1];
-        } else {
-          p00 = SourcePixel(source, x0, y0), p10 = SourcePixel(source, x0 + 1, y0);
-          p01 = SourcePixel(source, x0, y0 + 1), p11 = SourcePixel(source, x0 + 1, y0 + 1);
-        }
-        const auto sample = [&](int shift) {
-          return static_cast<int32_t>(w00 * Channel(p00, shift) + w10 * Channel(p10, shift) +
-                                      w01 * Channel(p01, shift) + w11 * Channel(p11, shift));
-        };
-        // The sums are not clamped: weights of a point just left of or above
-        // the image leave 0..1, and the words keep whatever bits result.
-        const int32_t alpha = sample(24);
-        if ((alpha & 0xFF) == 0) continue;
-        uint32_t word;
-        if constexpr (kRecoloured) {
-          word = static_cast<uint32_t>(alpha) << 24 | rgb;
-        } else {
-          word = static_cast<uint32_t>(alpha) << 24 | static_cast<uint32_t>(sample(16)) << 16 |
-                 static_cast<uint32_t>(sample(8)) << 8 | static_cast<uint32_t>(sample(0));
-        }
-        BlendPixel(line[dx + i], word);
-      }
+      if (first <= last)
+        ScanRun<kRecoloured>(frame.Row(static_cast<int>(y)) + (dx + first), source.pixels, static_cast<int32_t>(first),
+                             static_cast<int32_t>(last - first + 1), j, scan);
     }
 
     // 7. Advance the edges to the next row.
