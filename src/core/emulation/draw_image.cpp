@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "emulation/device_image.h"
+#include "emulation/pixel_loop.h"
 #include "emulation/put_pixel.h"
 
 namespace velk {
@@ -13,7 +14,7 @@ namespace {
 // the image and to the screen once; each row is then one run of pointers, and
 // `stamp` (inlined) puts one image pixel onto one frame pixel.
 template <typename Stamp>
-void StampWindow(FrameBuffer& frame, const ImageView& view, int first_col, int end_col, int first_row,
+VELK_PIXEL_LOOP void StampWindow(FrameBuffer& frame, const ImageView& view, int first_col, int end_col, int first_row,
                  int end_row, int64_t left, int64_t top, Stamp stamp) {
   if (!view.pixels) return;
   // Screen column of image column c: left + c - first_col (likewise rows).

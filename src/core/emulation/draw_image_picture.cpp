@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "emulation/device_image.h"
+#include "emulation/pixel_loop.h"
 
 namespace velk {
 namespace {
@@ -22,6 +23,19 @@ inline uint32_t Over(uint32_t source, uint32_t target, uint32_t alpha) {
   return (source * alpha + target * (255u - alpha) + 127u) / 255u;
 }
 
+// Lays `count` picture pixels (RGB bytes and alphas) over `line`. Alpha 0 and
+// 255 need no test of their own (Over gives the frame's and the picture's
+// bytes exactly), so the loop has no branch and vectorises.
+VELK_PIXEL_LOOP void OverRow(uint32_t* __restrict line, const uint8_t* __restrict rgb,
+                             const uint8_t* __restrict alpha, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t a = alpha[i];
+    const uint32_t stored = line[i];
+    line[i] = 0xFF000000u | Over(rgb[3 * i], stored >> 16 & 0xFFu, a) << 16 |
+              Over(rgb[3 * i + 1], stored >> 8 & 0xFFu, a) << 8 | Over(rgb[3 * i + 2], stored & 0xFFu, a);
+  }
+}
+
 }  // namespace
 
 void DrawImagePicture(FrameBuffer& frame, const ImageLibrary& images, int x, int y, const DeviceImage* image) {
@@ -35,24 +49,11 @@ void DrawImagePicture(FrameBuffer& frame, const ImageLibrary& images, int x, int
   const int64_t col_end = std::min<int64_t>(picture->width, kScreenWidth - int64_t{x});
   const int64_t row_begin = std::max<int64_t>(0, -int64_t{y});
   const int64_t row_end = std::min<int64_t>(picture->height, kScreenHeight - int64_t{y});
+  if (col_begin >= col_end) return;
   for (int64_t row = row_begin; row < row_end; ++row) {
-    const size_t first = static_cast<size_t>(row * picture->width);
-    const uint8_t* rgb = picture->rgb.data() + first * 3;
-    const uint8_t* alpha = picture->alpha.data() + first;
-    uint32_t* line = frame.Row(static_cast<int>(y + row));
-    for (int64_t col = col_begin; col < col_end; ++col) {
-      const uint32_t a = alpha[col];
-      if (a == 0) continue;
-      const uint8_t* source = rgb + col * 3;
-      uint32_t& target = line[x + col];
-      const uint32_t stored = target;
-      if (a == 255) {
-        target = 0xFF000000u | uint32_t{source[0]} << 16 | uint32_t{source[1]} << 8 | source[2];
-        continue;
-      }
-      target = 0xFF000000u | Over(source[0], stored >> 16 & 0xFFu, a) << 16 |
-                    Over(source[1], stored >> 8 & 0xFFu, a) << 8 | Over(source[2], stored & 0xFFu, a);
-    }
+    const auto first = static_cast<size_t>(row * picture->width + col_begin);
+    OverRow(frame.Row(static_cast<int>(y + row)) + (x + col_begin), picture->rgb.data() + first * 3,
+            picture->alpha.data() + first, static_cast<size_t>(col_end - col_begin));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "emulation/fast_atan2.h"
+#include "emulation/pixel_loop.h"
 #include "emulation/put_pixel.h"
 #include "emulation/ring_wedges.h"
 
@@ -109,7 +110,7 @@ inline uint32_t RingWord(const RingRule& rule, RingClass place, int32_t coverage
 
 // Blends the `count` pixels from offset (first, dy) on into `out`, each by
 // its own angle. No branch depends on the pixel, so the loop vectorises.
-void PaintByAngle(uint32_t* out, int32_t first, int32_t count, int32_t dy, const RingRule rule) {
+VELK_PIXEL_LOOP void PaintByAngle(uint32_t* out, int32_t first, int32_t count, int32_t dy, const RingRule rule) {
   const auto fy = static_cast<float>(dy);
   const float fy_squared = fy * fy;
   for (int32_t i = 0; i < count; ++i) {
@@ -122,7 +123,7 @@ void PaintByAngle(uint32_t* out, int32_t first, int32_t count, int32_t dy, const
 
 // The same for pixels on the arc that all share one colour, `rgb` with its
 // alpha factor `scale`: only their coverage differs, and no angle is needed.
-void PaintByCoverage(uint32_t* out, int32_t first, int32_t count, int32_t dy, const RingLimits limits, uint32_t rgb,
+VELK_PIXEL_LOOP void PaintByCoverage(uint32_t* out, int32_t first, int32_t count, int32_t dy, const RingLimits limits, uint32_t rgb,
                      float scale) {
   const auto fy = static_cast<float>(dy);
   const float fy_squared = fy * fy;
@@ -151,7 +152,7 @@ int64_t FirstWhere(int64_t from, int64_t to, Test test) {
 // monotonically), so the columns of full coverage are one stretch, found by
 // bisection: there the word is one and the same, a plain store when opaque;
 // only the edges on either side need their coverage.
-void PaintOneColour(uint32_t* line, int64_t from, int64_t to, int32_t dy, const RingLimits& limits, uint32_t rgb,
+VELK_PIXEL_LOOP void PaintOneColour(uint32_t* line, int64_t from, int64_t to, int32_t dy, const RingLimits& limits, uint32_t rgb,
                     float scale) {
   const auto fy = static_cast<float>(dy);
   const float fy_squared = fy * fy;

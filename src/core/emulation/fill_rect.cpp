@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "emulation/pixel_loop.h"
 #include "emulation/put_pixel.h"
 
 namespace velk {
 
-void FillRect(FrameBuffer& frame, int x, int y, int width, int height, uint32_t colour) {
+VELK_PIXEL_LOOP void FillRect(FrameBuffer& frame, int x, int y, int width, int height, uint32_t colour) {
   const int64_t left = std::max<int64_t>(x, 0);
   const int64_t right = std::min<int64_t>(int64_t{x} + width, kScreenWidth);
   const int64_t top = std::max<int64_t>(y, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "emulation/device_image.h"
+#include "emulation/pixel_loop.h"
 #include "emulation/put_pixel.h"
 
 namespace velk {
@@ -63,12 +64,10 @@ inline uint32_t SourceWord(const uint32_t* __restrict pixels, const Scan& scan, 
 inline float Channel(uint32_t pixel, int shift) { return static_cast<float>(static_cast<int32_t>(pixel >> shift & 0xFFu)); }
 
 // Samples and blends the `count` destination pixels of row j from column
-// `first` on into `out`; `pixels` is the source's, never the frame's. Kept
-// out of line: inlined, the pointers lose what `__restrict` says of them, and
-// the loop would have to assume the frame's stores change the source. No branch depends on the pixel, so the loop
+// `first` on into `out`; `pixels` is the source's, never the frame's. No branch depends on the pixel, so the loop
 // vectorises: a sample whose alpha byte is 0 keeps its pixel by a choice.
 template <bool kRecoloured>
-[[gnu::noinline]] void ScanRun(uint32_t* __restrict out, const uint32_t* __restrict pixels, int32_t first, int32_t count, int32_t j,
+VELK_PIXEL_LOOP void ScanRun(uint32_t* __restrict out, const uint32_t* __restrict pixels, int32_t first, int32_t count, int32_t j,
              const Scan scan) {
   const auto fj = static_cast<float>(j);
   const float js = fj * scan.s;
