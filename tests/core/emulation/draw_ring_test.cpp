@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "emulation/fast_atan2.h"
+#include "emulation/ring_wedges.h"
 #include "support/draw_rig.h"
 
 namespace velk {
@@ -150,6 +151,73 @@ TEST(RingAngle, StaysWithinItsBound) {
   EXPECT_LE(widest, kRingAngleBound);
   EXPECT_GT(widest, 180.0f);  // the bound is needed: FastAtan2 overshoots pi
 }
+
+// The wedges rest on this: every pixel's angle, near the centre and far from
+// it, lies within kRingAngleError of its true angle (measured round the seam).
+TEST(RingAngle, StaysNearTheTrueAngle) {
+  const auto error = [](int64_t dx, int64_t dy) {
+    const double truth = -std::atan2(static_cast<double>(-dx), static_cast<double>(-dy)) * 57.29577951308232;
+    const double off = std::fabs(static_cast<double>(RingAngle(dx, dy)) - truth);
+    return std::min(off, 360.0 - off);
+  };
+  double worst = 0;
+  for (int64_t dy = -400; dy <= 400; ++dy)
+    for (int64_t dx = -400; dx <= 400; ++dx)
+      if (dx != 0 || dy != 0) worst = std::max(worst, error(dx, dy));
+  for (int64_t far = 1000; far < (int64_t{1} << 31); far *= 7)
+    for (int64_t step = -far; step <= far; step += far / 64 + 1)
+      worst = std::max({worst, error(step, far), error(step, -far), error(far, step), error(-far, step)});
+  EXPECT_LT(worst, kRingAngleError);
+}
+
+struct WedgeCase {
+  const char* what;
+  std::vector<float> thresholds;
+};
+
+void PrintTo(const WedgeCase& c, std::ostream* os) { *os << c.what; }
+
+class RingWedgesTest : public ::testing::TestWithParam<WedgeCase> {};
+
+// What the ring takes from the wedges: between two ranges of a row every
+// pixel's angle compares with every threshold (and with the seam) as the
+// stretch's first pixel's does.
+TEST_P(RingWedgesTest, LeaveStretchesThatCompareAlike) {
+  const std::vector<float>& thresholds = GetParam().thresholds;
+  const RingWedges wedges(thresholds);
+  std::vector<float> compared = thresholds;
+  compared.push_back(180.0f);
+  compared.push_back(-180.0f);
+  std::vector<ColumnRange> ranges;
+  constexpr int64_t kReach = 400;
+  // Two bits per threshold: below it, above it.
+  const auto sides = [&compared](float angle) {
+    uint64_t bits = 0;
+    for (const float t : compared) bits = bits << 2 | uint64_t{angle < t} << 1 | uint64_t{angle > t};
+    return bits;
+  };
+  for (int64_t dy = -kReach; dy <= kReach; ++dy) {
+    if (dy == 0) continue;
+    wedges.Columns(dy, ranges);
+    ranges.push_back({kReach + 1, kReach + 1});  // closes the last stretch
+    int64_t first = -kReach;
+    for (const ColumnRange& range : ranges) {
+      if (first < range.first) {
+        const uint64_t head = sides(RingAngle(first, dy));
+        for (int64_t dx = first + 1; dx < range.first; ++dx)
+          ASSERT_EQ(sides(RingAngle(dx, dy)), head) << "row " << dy << ", column " << dx << " against " << first;
+      }
+      first = std::max(first, range.last + 1);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RingWedgesTest,
+    ::testing::Values(WedgeCase{"the seam alone", {}}, WedgeCase{"straight up and across", {0, 90, -90}},
+                      WedgeCase{"an arc and its value", {-150, 150, 37.5f, 210, -210, -322.5f, 397.5f}},
+                      WedgeCase{"near the quarter turns", {89.5f, -89.5f, 90.4f, -90.4f, 269.8f}},
+                      WedgeCase{"beyond a turn and not a number", {-400, 500, 1e30f, -1e30f, NAN}}));
 
 TEST(RingTest, AWholeCircleDrawsAsThePixelRuleDoes) {
   // Past the bound no pixel's angle is needed; just inside it every angle is
