@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -142,6 +143,19 @@ std::unique_ptr<Project> OpenEdgesPage() {
       "BAR_S=X:300|Y:610|W:12|H:40|TYPE:C|FIRST_ANGLE:-300|LAST_ANGLE:-90|COLOUR1:9|COLOUR2:8|LAST_INPUT:100|INPUT:ADC.1",
       "BAR_T=X:-10|Y:500|TYPE:H|W:300|IMAGE:7|COLOUR:20|LAST_INPUT:100|INPUT:ADC.1",
       "BAR_T=X:1015|Y:-50|TYPE:V|H:300|IMAGE:14|LAST_INPUT:100|INPUT:ADC.2",
+      // Odd sizes: rings thicker than their radius, of radius 1 and 2, of
+      // no or negative thickness; empty and negative areas; a divider past
+      // a byte; a needle whose range runs downwards.
+      "BAR_S=X:150|Y:380|W:100|H:30|TYPE:C|COLOUR1:9|COLOUR2:20|LAST_INPUT:100|INPUT:ADC.1",
+      "BAR_S=X:250|Y:380|W:1|H:1|TYPE:C|COLOUR1:1|COLOUR2:1|LAST_INPUT:100|INPUT:ADC.1",
+      "BAR_S=X:260|Y:380|W:3|H:2|TYPE:C|COLOUR1:1|COLOUR2:8|LAST_INPUT:100|INPUT:ADC.1",
+      "BAR_S=X:300|Y:380|W:0|H:20|TYPE:C|COLOUR1:1|COLOUR2:8|LAST_INPUT:100|INPUT:ADC.1",
+      "BAR_S=X:350|Y:380|W:-3|H:20|TYPE:C|COLOUR1:1|COLOUR2:8|LAST_INPUT:100|INPUT:ADC.1",
+      "BAR_S=X:400|Y:380|W:-40|H:20|COLOUR1:1|COLOUR2:8|LAST_INPUT:100|INPUT:ADC.1",
+      "RECTANGLE=X:450|Y:380|W:0|H:20|COLOUR1:1",
+      "RECTANGLE=X:460|Y:380|W:-10|H:20|COLOUR1:1|COLOUR2:8|STYLE:V_SHADE",
+      "TICKS=X:100|Y:520|IMAGE:4|TYPE:H|FIRST_VALUE:0|LAST_VALUE:880|DIVIDER:300|RECOLOUR:1|COLOUR:22",
+      "ARROW=X:800|Y:500|IMAGE:14|XC:11|YC:4|FIRST_ANGLE:10|LAST_ANGLE:170|FIRST_INPUT:100|LAST_INPUT:0|INPUT:ADC.5",
   };
   // Needles of both pictures at fixed angles, about pivots inside and outside
   // the picture, some landing off the screen.
@@ -263,11 +277,13 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name << " " << c.inputs.name; }
 
 std::vector<Case> Cases() {
-  const std::array<Inputs, 5> sets = {{{"Empty", 0.0f, true},
+  const std::array<Inputs, 7> sets = {{{"Empty", 0.0f, true},
                                        {"Partial", 0.37f, true},
                                        {"Full", 1.0f, true},
                                        {"BelowRangeDisabled", -0.25f, false},
-                                       {"AboveRange", 1.3f, true}}};
+                                       {"AboveRange", 1.3f, true},
+                                       {"FarAbove", 1e7f, true},
+                                       {"NotANumber", std::nanf(""), true}}};
   const std::array<std::pair<const char*, Fixture>, 6> fixtures = {{{"Elements", Fixture::kElements},
                                                                     {"Pages", Fixture::kPages},
                                                                     {"Cycles", Fixture::kCycles},
