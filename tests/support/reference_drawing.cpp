@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "assets/device_font.h"
-#include "emulation/digt_text.h"
 #include "emulation/draw_arithmetic.h"
 #include "emulation/draw_arrow.h"
 #include "emulation/draw_rectangle.h"
