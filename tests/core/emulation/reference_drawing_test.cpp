@@ -216,7 +216,84 @@ std::unique_ptr<Project> OpenStressPage() {
   return project;
 }
 
-enum class Fixture { kElements, kPages, kCycles, kDemo, kEdges, kStress };
+// Whole numbers from a fixed seed, so that a failing page is the same page
+// on every run.
+class Scatter {
+ public:
+  int Between(int low, int high) {
+    seed_ = seed_ * 6364136223846793005u + 1442695040888963407u;
+    return low + static_cast<int>((seed_ >> 33) % static_cast<uint64_t>(high - low + 1));
+  }
+  template <size_t N>
+  const char* Pick(const std::array<const char*, N>& words) {
+    return words[static_cast<size_t>(Between(0, static_cast<int>(N) - 1))];
+  }
+
+ private:
+  uint64_t seed_ = 20261213;
+};
+
+std::string Field(const char* name, int value) { return std::string("|") + name + ":" + std::to_string(value); }
+
+// One element of a kind at a random place (anywhere from well off the left
+// and top edges to past the right and bottom ones) with random fields.
+std::string ScatteredElement(Scatter& r, int kind) {
+  const std::string at = Field("X", r.Between(-250, 1150)) + Field("Y", r.Between(-250, 750));
+  const std::string input = std::string("|INPUT:ADC.") + std::to_string(r.Between(1, 8));
+  const std::string range = Field("FIRST_INPUT", r.Between(-50, 50)) + Field("LAST_INPUT", r.Between(-50, 150));
+  const std::array<const char*, 2> straight = {"H", "V"};
+  switch (kind) {
+    case 0:
+      return "RECTANGLE=" + at.substr(1) + Field("W", r.Between(-5, 300)) + Field("H", r.Between(-5, 300)) +
+             Field("COLOUR1", r.Between(1, 22)) + Field("COLOUR2", r.Between(1, 22)) + "|STYLE:" +
+             r.Pick(std::array<const char*, 3>{"SOLID", "V_SHADE", "H_SHADE"});
+    case 1: return "IMAGE=" + at.substr(1) + Field("IMAGE", r.Between(1, 14));
+    case 2: return "PICTOGRAM=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) + Field("COLOUR", r.Between(1, 22));
+    case 3:
+      return "TEXT=" + at.substr(1) + Field("FONT", r.Between(1, 3)) + Field("COLOUR", r.Between(1, 22)) +
+             "|ALIGNMENT:" + r.Pick(std::array<const char*, 3>{"R", "L", "C"}) + "|TEXT:\"" +
+             r.Pick(std::array<const char*, 4>{"Масло 4.2", "0123456789", "AFR 14.7", "x\xC0y"}) + "\"";
+    case 4:
+      return "DIGT=" + at.substr(1) + Field("FONT", r.Between(1, 3)) + Field("COLOUR", r.Between(1, 22)) +
+             "|ALIGNMENT:" + r.Pick(std::array<const char*, 3>{"R", "L", "C"}) + input + Field("DPS", r.Between(0, 4)) +
+             "|FORMAT:" +
+             r.Pick(std::array<const char*, 6>{"(NUMERIC)", "(XX:XX)", "(XX:XX:XX)", "(X:XX.XXX)", "(XX/XX/XX)",
+                                               "(MIN:SEC:MS)"});
+    case 5:
+      return "ARROW=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) + Field("XC", r.Between(-20, 60)) + Field("YC", r.Between(-20, 220)) +
+             Field("FIRST_ANGLE", r.Between(-800, 800)) + Field("LAST_ANGLE", r.Between(-800, 800)) + range + input;
+    case 6:
+      return "TICKS=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) + "|TYPE:" +
+             r.Pick(std::array<const char*, 3>{"H", "V", "C"}) + Field("YC", r.Between(-30, 250)) +
+             Field("FIRST_VALUE", r.Between(-400, 400)) + Field("LAST_VALUE", r.Between(-400, 900)) +
+             Field("DIVIDER", r.Between(1, 40)) + Field("RECOLOUR", r.Between(0, 1)) + Field("COLOUR", r.Between(1, 22));
+    case 7:
+      return "BAR_L=" + at.substr(1) + "|TYPE:" + r.Pick(straight) + Field("IMAGE1", r.Between(1, 14)) +
+             Field("IMAGE2", r.Between(1, 14)) + range + input;
+    case 8:
+      return "BAR_S=" + at.substr(1) + "|TYPE:" + r.Pick(std::array<const char*, 4>{"H", "V", "C", "C"}) +
+             Field("W", r.Between(-5, 130)) + Field("H", r.Between(-5, 120)) + Field("COLOUR1", r.Between(1, 22)) +
+             Field("COLOUR2", r.Between(1, 22)) + Field("FIRST_ANGLE", r.Between(-400, 200)) +
+             Field("LAST_ANGLE", r.Between(-200, 400)) + range + input;
+    default:
+      return "BAR_T=" + at.substr(1) + "|TYPE:" + r.Pick(straight) + Field("W", r.Between(-20, 600)) +
+             Field("IMAGE", r.Between(1, 14)) + (r.Between(0, 1) ? Field("COLOUR", r.Between(1, 22)) : "") + range + input;
+  }
+}
+
+// The edges page's pictures and colours under 200 elements of every kind
+// with random places and fields: clipping, angles and sizes that no
+// hand-made page thinks of.
+std::unique_ptr<Project> OpenScatteredPage() {
+  auto project = OpenEdgesPage();
+  Scatter r;
+  std::vector<std::string> page;
+  for (int i = 0; i < 200; ++i) page.push_back(ScatteredElement(r, i % 10));
+  ReplacePage(*project, page);
+  return project;
+}
+
+enum class Fixture { kElements, kPages, kCycles, kDemo, kEdges, kStress, kScattered };
 
 std::unique_ptr<Project> Open(Fixture fixture, const test::TempFolder& folder) {
   switch (fixture) {
@@ -226,6 +303,7 @@ std::unique_ptr<Project> Open(Fixture fixture, const test::TempFolder& folder) {
     case Fixture::kDemo: return OpenDemo();
     case Fixture::kEdges: return OpenEdgesPage();
     case Fixture::kStress: return OpenStressPage();
+    case Fixture::kScattered: return OpenScatteredPage();
   }
   return nullptr;
 }
@@ -284,12 +362,13 @@ std::vector<Case> Cases() {
                                        {"AboveRange", 1.3f, true},
                                        {"FarAbove", 1e7f, true},
                                        {"NotANumber", std::nanf(""), true}}};
-  const std::array<std::pair<const char*, Fixture>, 6> fixtures = {{{"Elements", Fixture::kElements},
+  const std::array<std::pair<const char*, Fixture>, 7> fixtures = {{{"Elements", Fixture::kElements},
                                                                     {"Pages", Fixture::kPages},
                                                                     {"Cycles", Fixture::kCycles},
                                                                     {"Demo", Fixture::kDemo},
                                                                     {"Edges", Fixture::kEdges},
-                                                                    {"Stress", Fixture::kStress}}};
+                                                                    {"Stress", Fixture::kStress},
+                                                                    {"Scattered", Fixture::kScattered}}};
   std::vector<Case> cases;
   for (const auto& [name, fixture] : fixtures)
     for (const Inputs& inputs : sets) cases.push_back({name, fixture, inputs});
