@@ -108,7 +108,8 @@ void StampPicture(FrameBuffer& frame, const Project& project, const DeviceImage*
       picture = &entries[k].picture;
       break;
     }
-  const auto count = static_cast<size_t>(std::max(picture->width, 0)) * static_cast<size_t>(std::max(picture->height, 0));
+  const auto count =
+      static_cast<size_t>(std::max(picture->width, 0)) * static_cast<size_t>(std::max(picture->height, 0));
   if (count == 0 || picture->rgb.size() < count * 3 || picture->alpha.size() < count) return;
   for (int row = 0; row < picture->height; ++row)
     for (int col = 0; col < picture->width; ++col) {
@@ -196,7 +197,8 @@ int64_t TextWidth(const DeviceFont& font, std::string_view text) {
   return width;
 }
 
-void Glyph(FrameBuffer& frame, const DeviceFont& font, const Placed& placed, int64_t pen, int64_t top, uint32_t colour) {
+void Glyph(FrameBuffer& frame, const DeviceFont& font, const Placed& placed, int64_t pen, int64_t top,
+           uint32_t colour) {
   const GlyphRecord& glyph = placed.glyph;
   const float a = AlphaFactor(colour);
   const uint8_t* bitmap = font.Bitmap(glyph);
@@ -287,17 +289,16 @@ void Ticks(FrameBuffer& frame, const Project& project, const Struct_gr_element& 
   const float step = static_cast<float>(int64_t{p.last_value} - p.first_value) / static_cast<float>(divider);
   const int half_width = image.width / 2;
   const int half_height = image.height / 2;
+  if (p.type > 2) return;
   for (int i = 0; i <= divider; ++i) {
     const float offset = static_cast<float>(i) * step;
-    int64_t x = e.x;
-    int64_t y = e.y;
-    if (p.type == 0) x = CutToInteger(offset + static_cast<float>(int64_t{e.x} - half_width));
-    else if (p.type == 1) y = CutToInteger(offset + static_cast<float>(int64_t{e.y} - half_height));
-    else if (p.type == 2) {
+    if (p.type == 2) {
       const float angle = WithinOneTurn(offset + static_cast<float>(p.first_value));
       RotateFrom(frame, image, half_width, p.yc, e.x, e.y, angle, colour != nullptr, colour ? *colour : 0);
       continue;
-    } else return;
+    }
+    const int64_t x = p.type == 0 ? CutToInteger(offset + static_cast<float>(int64_t{e.x} - half_width)) : e.x;
+    const int64_t y = p.type == 1 ? CutToInteger(offset + static_cast<float>(int64_t{e.y} - half_height)) : e.y;
     if (colour) StampRecoloured(frame, image, x, y, *colour);
     else StampPicture(frame, project, device, x, y);
   }
@@ -364,7 +365,8 @@ void Ring(FrameBuffer& frame, const Struct_gr_element& e, const BarSParams& p, f
       const auto angle = static_cast<float>(
           static_cast<double>(FastAtan2(static_cast<float>(r - j), static_cast<float>(r - i))) * -57.29577951308232);
       if (!OnArc(p.first_angle, p.last_angle, angle)) continue;
-      const bool filled = OnArc(p.first_angle, value_angle, angle) && !(value_angle < -180.0f && angle > value_angle + 360.0f);
+      const bool filled =
+          OnArc(p.first_angle, value_angle, angle) && !(value_angle < -180.0f && angle > value_angle + 360.0f);
       const uint32_t colour = filled == rising ? colour2 : colour1;
       const auto alpha = static_cast<uint32_t>(static_cast<float>(coverage) * AlphaFactor(colour));
       Put(frame, e.x + j - r, e.y + i - r, alpha << 24 | (colour & 0x00FFFFFFu));

@@ -68,11 +68,12 @@ std::unique_ptr<Project> OpenElementsFixture(const test::TempFolder& folder) {
   const struct {
     const char* file;
     int width, height;
-  } pictures[] = {{"mark.png", 3, 2}, {"empty.png", 10, 4}, {"full.png", 10, 4},
-                  {"needle.png", 1, 5}, {"thumb.png", 5, 3}, {"logo.png", 2, 2}};
+  } pictures[] = {{"mark.png", 3, 2},   {"empty.png", 10, 4}, {"full.png", 10, 4},
+                  {"needle.png", 1, 5}, {"thumb.png", 5, 3},  {"logo.png", 2, 2}};
   uint32_t seed = 7;
   for (const auto& p : pictures)
-    EXPECT_TRUE(test::WriteRgbaPng(folder.Path(p.file), p.width, p.height, Varied(p.width, p.height, seed++))) << p.file;
+    EXPECT_TRUE(test::WriteRgbaPng(folder.Path(p.file), p.width, p.height, Varied(p.width, p.height, seed++)))
+        << p.file;
   folder.Write("sample.fon", test::BuildFont(test::SampleFont()));
   return OpenRenderFixture(folder, "elements");
 }
@@ -138,9 +139,12 @@ std::unique_ptr<Project> OpenEdgesPage() {
       "BAR_S=X:-20|Y:450|W:200|H:30|COLOUR1:20|COLOUR2:11|LAST_INPUT:100|INPUT:ADC.1",
       "BAR_S=X:1010|Y:-20|W:30|H:200|TYPE:V|COLOUR1:9|COLOUR2:21|LAST_INPUT:100|INPUT:ADC.1",
       "BAR_S=X:0|Y:300|W:25|H:80|TYPE:C|COLOUR1:21|COLOUR2:20|LAST_INPUT:100|INPUT:ADC.1",
-      "BAR_S=X:1000|Y:590|W:40|H:60|TYPE:C|FIRST_ANGLE:-181|LAST_ANGLE:181|COLOUR1:7|COLOUR2:22|LAST_INPUT:100|INPUT:ADC.1",
-      "BAR_S=X:512|Y:-30|W:30|H:70|TYPE:C|FIRST_ANGLE:100|LAST_ANGLE:300|COLOUR1:11|COLOUR2:20|FIRST_INPUT:100|LAST_INPUT:0|INPUT:ADC.2",
-      "BAR_S=X:300|Y:610|W:12|H:40|TYPE:C|FIRST_ANGLE:-300|LAST_ANGLE:-90|COLOUR1:9|COLOUR2:8|LAST_INPUT:100|INPUT:ADC.1",
+      "BAR_S=X:1000|Y:590|W:40|H:60|TYPE:C|FIRST_ANGLE:-181|LAST_ANGLE:181|COLOUR1:7|COLOUR2:22"
+      "|LAST_INPUT:100|INPUT:ADC.1",
+      "BAR_S=X:512|Y:-30|W:30|H:70|TYPE:C|FIRST_ANGLE:100|LAST_ANGLE:300|COLOUR1:11|COLOUR2:20"
+      "|FIRST_INPUT:100|LAST_INPUT:0|INPUT:ADC.2",
+      "BAR_S=X:300|Y:610|W:12|H:40|TYPE:C|FIRST_ANGLE:-300|LAST_ANGLE:-90|COLOUR1:9|COLOUR2:8"
+      "|LAST_INPUT:100|INPUT:ADC.1",
       "BAR_T=X:-10|Y:500|TYPE:H|W:300|IMAGE:7|COLOUR:20|LAST_INPUT:100|INPUT:ADC.1",
       "BAR_T=X:1015|Y:-50|TYPE:V|H:300|IMAGE:14|LAST_INPUT:100|INPUT:ADC.2",
       // Odd sizes: rings thicker than their radius, of radius 1 and 2, of
@@ -169,8 +173,8 @@ std::unique_ptr<Project> OpenEdgesPage() {
     const std::string angles = std::string("|FIRST_ANGLE:") + n.angle + "|LAST_ANGLE:" + n.angle;
     page.push_back("ARROW=X:" + std::to_string(n.x) + "|Y:" + std::to_string(n.y) + "|IMAGE:2|XC:8|YC:200" + angles +
                    "|LAST_INPUT:100|INPUT:ADC.1");
-    page.push_back("ARROW=X:" + std::to_string(n.x + 40) + "|Y:" + std::to_string(n.y + 60) +
-                   "|IMAGE:14|XC:-4|YC:30" + angles + "|LAST_INPUT:100|INPUT:ADC.1");
+    page.push_back("ARROW=X:" + std::to_string(n.x + 40) + "|Y:" + std::to_string(n.y + 60) + "|IMAGE:14|XC:-4|YC:30" +
+                   angles + "|LAST_INPUT:100|INPUT:ADC.1");
   }
   ReplacePage(*project, page);
   return project;
@@ -187,10 +191,12 @@ std::unique_ptr<Project> OpenStressPage() {
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 300; ++x) {
       const int edge = std::min(y, 39 - y);
-      needle->words[1 + static_cast<size_t>(y * 300 + x)] = (edge >= 4 ? 0xFFu : static_cast<uint32_t>(edge * 60)) << 24 | 0x3030FF;
+      needle->words[1 + static_cast<size_t>(y * 300 + x)] =
+          (edge >= 4 ? 0xFFu : static_cast<uint32_t>(edge * 60)) << 24 | 0x3030FF;
     }
   for (int y = 0; y < 100; ++y)
-    for (int x = 0; x < 100; ++x) fade->words[1 + static_cast<size_t>(y * 100 + x)] = static_cast<uint32_t>(255 * x / 99) << 24 | 0x20C040;
+    for (int x = 0; x < 100; ++x)
+      fade->words[1 + static_cast<size_t>(y * 100 + x)] = static_cast<uint32_t>(255 * x / 99) << 24 | 0x20C040;
   project->images.slots[13] = needle;
   project->images.slots[14] = fade;
   const std::array<const char*, 8> kinds = {
@@ -245,8 +251,8 @@ std::string ScatteredElement(Scatter& r, int kind) {
   switch (kind) {
     case 0:
       return "RECTANGLE=" + at.substr(1) + Field("W", r.Between(-5, 300)) + Field("H", r.Between(-5, 300)) +
-             Field("COLOUR1", r.Between(1, 22)) + Field("COLOUR2", r.Between(1, 22)) + "|STYLE:" +
-             r.Pick(std::array<const char*, 3>{"SOLID", "V_SHADE", "H_SHADE"});
+             Field("COLOUR1", r.Between(1, 22)) + Field("COLOUR2", r.Between(1, 22)) +
+             "|STYLE:" + r.Pick(std::array<const char*, 3>{"SOLID", "V_SHADE", "H_SHADE"});
     case 1: return "IMAGE=" + at.substr(1) + Field("IMAGE", r.Between(1, 14));
     case 2: return "PICTOGRAM=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) + Field("COLOUR", r.Between(1, 22));
     case 3:
@@ -260,13 +266,15 @@ std::string ScatteredElement(Scatter& r, int kind) {
              r.Pick(std::array<const char*, 6>{"(NUMERIC)", "(XX:XX)", "(XX:XX:XX)", "(X:XX.XXX)", "(XX/XX/XX)",
                                                "(MIN:SEC:MS)"});
     case 5:
-      return "ARROW=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) + Field("XC", r.Between(-20, 60)) + Field("YC", r.Between(-20, 220)) +
-             Field("FIRST_ANGLE", r.Between(-800, 800)) + Field("LAST_ANGLE", r.Between(-800, 800)) + range + input;
+      return "ARROW=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) + Field("XC", r.Between(-20, 60)) +
+             Field("YC", r.Between(-20, 220)) + Field("FIRST_ANGLE", r.Between(-800, 800)) +
+             Field("LAST_ANGLE", r.Between(-800, 800)) + range + input;
     case 6:
-      return "TICKS=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) + "|TYPE:" +
-             r.Pick(std::array<const char*, 3>{"H", "V", "C"}) + Field("YC", r.Between(-30, 250)) +
+      return "TICKS=" + at.substr(1) + Field("IMAGE", r.Between(1, 14)) +
+             "|TYPE:" + r.Pick(std::array<const char*, 3>{"H", "V", "C"}) + Field("YC", r.Between(-30, 250)) +
              Field("FIRST_VALUE", r.Between(-400, 400)) + Field("LAST_VALUE", r.Between(-400, 900)) +
-             Field("DIVIDER", r.Between(1, 40)) + Field("RECOLOUR", r.Between(0, 1)) + Field("COLOUR", r.Between(1, 22));
+             Field("DIVIDER", r.Between(1, 40)) + Field("RECOLOUR", r.Between(0, 1)) +
+             Field("COLOUR", r.Between(1, 22));
     case 7:
       return "BAR_L=" + at.substr(1) + "|TYPE:" + r.Pick(straight) + Field("IMAGE1", r.Between(1, 14)) +
              Field("IMAGE2", r.Between(1, 14)) + range + input;
@@ -277,7 +285,8 @@ std::string ScatteredElement(Scatter& r, int kind) {
              Field("LAST_ANGLE", r.Between(-200, 400)) + range + input;
     default:
       return "BAR_T=" + at.substr(1) + "|TYPE:" + r.Pick(straight) + Field("W", r.Between(-20, 600)) +
-             Field("IMAGE", r.Between(1, 14)) + (r.Between(0, 1) ? Field("COLOUR", r.Between(1, 22)) : "") + range + input;
+             Field("IMAGE", r.Between(1, 14)) + (r.Between(0, 1) ? Field("COLOUR", r.Between(1, 22)) : "") + range +
+             input;
   }
 }
 
@@ -336,7 +345,8 @@ void SetInputs(Project& project, const Inputs& inputs) {
     for (const Struct_gr_element& element : page.elements) {
       if (element.enable.row != hi && element.enable.row != lo)
         if (uint8_t* flag = project.Digital(element.enable)) *flag = inputs.enabled ? 1 : 0;
-      if (const auto* p = std::get_if<DigtParams>(&element.params)) SetInput(project, p->input, 7.891f + inputs.level * 123456.7f);
+      if (const auto* p = std::get_if<DigtParams>(&element.params))
+        SetInput(project, p->input, 7.891f + inputs.level * 123456.7f);
       if (const auto* p = std::get_if<ArrowParams>(&element.params)) SetRanged(project, *p, inputs.level);
       if (const auto* p = std::get_if<BarLParams>(&element.params)) SetRanged(project, *p, inputs.level);
       if (const auto* p = std::get_if<BarSParams>(&element.params)) SetRanged(project, *p, inputs.level);
