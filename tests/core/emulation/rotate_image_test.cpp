@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "emulation/draw_image.h"
-#include "emulation/put_pixel.h"
 #include "support/frames.h"
+#include "support/reference_drawing.h"
 
 namespace velk {
 namespace {
@@ -88,79 +88,6 @@ TEST_P(RotateGolden, MatchesTheWorkedFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, RotateGolden, ::testing::ValuesIn(kGolden));
 
-// The rotation written out step by step as the display defines it, without
-// any of the shortcuts of the real one (no clipping of the scan, no fast
-// path for inner pixels), to compare against over many cases.
-void ReferenceRotate(FrameBuffer& frame, int w, int h, const uint32_t* pixels, int px, int py, int dx, int dy,
-                     float phi, int tw, int th, bool recolour, uint32_t colour) {
-  float theta = -phi * 0.017453292f;
-  if (theta < 0) theta = theta + 6.2831855f;
-  const float c = static_cast<float>(std::cos(static_cast<double>(theta)));
-  const float s = static_cast<float>(std::sin(static_cast<double>(theta)));
-  struct P {
-    float x, y;
-  };
-  auto forward = [&](float u, float v) { return P{u * c + v * s, -(u * s) + v * c}; };
-  const P tl = forward(static_cast<float>(-px), static_cast<float>(-py));
-  const P tr = forward(static_cast<float>(w - px - 1), static_cast<float>(-py));
-  const P br = forward(static_cast<float>(w - px - 1), static_cast<float>(h - py - 1));
-  const P bl = forward(static_cast<float>(-px), static_cast<float>(h - py - 1));
-  P L, T, R, B;
-  if (theta < 1.5707963267948966) L = tl, T = tr, R = br, B = bl;
-  else if (theta < 3.141592653589793) L = tr, T = br, R = bl, B = tl;
-  else if (theta < 4.71238898038469) L = br, T = bl, R = tl, B = tr;
-  else L = bl, T = tl, R = tr, B = br;
-  const int16_t lx = static_cast<int16_t>(std::floor(L.x)), ly = static_cast<int16_t>(L.y);
-  const int16_t tx = static_cast<int16_t>(T.x), ty = static_cast<int16_t>(std::floor(T.y));
-  const int16_t rx = static_cast<int16_t>(R.x), ry = static_cast<int16_t>(R.y);
-  const int16_t bx = static_cast<int16_t>(B.x), by = static_cast<int16_t>(B.y);
-  float xl, xr, s1 = 0, s2 = 0;
-  if (ty == ly) {
-    xl = lx, xr = tx;
-  } else if (tx == lx) {
-    xl = lx, xr = rx;
-  } else {
-    xl = xr = tx;
-    s1 = std::max(static_cast<float>(lx - tx), static_cast<float>(lx - tx) / static_cast<float>(ly - ty));
-    s2 = ly == by ? static_cast<float>(bx - lx)
-                  : std::min(static_cast<float>(bx - lx), static_cast<float>(bx - lx) / static_cast<float>(by - ly));
-  }
-  auto at = [&](int col, int row) -> uint32_t {
-    if (col < 0 || col >= w || row < 0 || row >= h) return 0;
-    return pixels[row * w + col];
-  };
-  for (int j = ty; j <= by; ++j) {
-    const int16_t end = j == ty ? static_cast<int16_t>(xr) : static_cast<int16_t>(std::ceil(xr));
-    for (int i = static_cast<int16_t>(xl); i <= end; ++i) {
-      if (!(0 <= dx + i && dx + i < tw && 0 <= dy + j && dy + j < th)) continue;
-      const float sx = static_cast<float>(px) + (static_cast<float>(i) * c - static_cast<float>(j) * s);
-      const float sy = static_cast<float>(py) + (static_cast<float>(i) * s + static_cast<float>(j) * c);
-      const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
-      const float fx = sx - static_cast<float>(x0), fy = sy - static_cast<float>(y0);
-      const float w00 = (1 - fx) * (1 - fy), w10 = fx * (1 - fy), w01 = (1 - fx) * fy, w11 = fx * fy;
-      auto mix = [&](int shift) {
-        auto ch = [&](uint32_t p) { return static_cast<float>(p >> shift & 0xFF); };
-        return static_cast<int>(w00 * ch(at(x0, y0)) + w10 * ch(at(x0 + 1, y0)) + w01 * ch(at(x0, y0 + 1)) +
-                                w11 * ch(at(x0 + 1, y0 + 1)));
-      };
-      const int alpha = mix(24);
-      if ((alpha & 0xFF) == 0) continue;
-      uint32_t word;
-      if (recolour) word = static_cast<uint32_t>(alpha) << 24 | (colour & 0xFFFFFF);
-      else
-        word = static_cast<uint32_t>(alpha) << 24 | static_cast<uint32_t>(mix(16)) << 16 |
-               static_cast<uint32_t>(mix(8)) << 8 | static_cast<uint32_t>(mix(0));
-      PutPixel(frame, dx + i, dy + j, word);
-    }
-    if (j < ly) xl = std::max(xl + s1, static_cast<float>(lx));
-    else if (j == ly) xl = lx;
-    else xl = std::min(xl + s2, static_cast<float>(bx));
-    if (j < ry) xr = std::min(xr + s2, static_cast<float>(rx));
-    else if (j == ry) xr = rx;
-    else xr = std::max(xr + s1, static_cast<float>(bx));
-  }
-}
-
 // 5 x 4 source with every alpha from 0 to 255 and colours that differ in
 // each channel.
 std::vector<uint32_t> Gradient() {
@@ -210,7 +137,7 @@ TEST_P(RotateAgainstReference, GivesTheReferencePixels) {
   const RotationSource source = RotationSourceOf(image.get());
   if (c.colour == 0) RotateImage(*actual, source, c.px, c.py, c.dx, c.dy, c.angle, c.tw, c.th);
   else RotateImageRecoloured(*actual, source, c.px, c.py, c.dx, c.dy, c.angle, c.tw, c.th, c.colour);
-  ReferenceRotate(*expected, 5, 4, pixels.data(), c.px, c.py, c.dx, c.dy, c.angle, c.tw, c.th, c.colour != 0,
+  test::ReferenceRotate(*expected, 5, 4, pixels.data(), c.px, c.py, c.dx, c.dy, c.angle, c.tw, c.th, c.colour != 0,
                   c.colour);
   EXPECT_TRUE(test::SameFrame(*actual, *expected)) << "angle " << c.angle << " pivot " << c.px << "," << c.py;
 }
