@@ -10,6 +10,7 @@
 #include "emulation/fast_atan2.h"
 #include "emulation/ring_wedges.h"
 #include "support/draw_rig.h"
+#include "support/reference_drawing.h"
 
 namespace velk {
 namespace {
@@ -236,6 +237,50 @@ TEST(RingTest, AWholeCircleDrawsAsThePixelRuleDoes) {
   const auto by_angle = draw("180.0008");
   EXPECT_TRUE(test::SameFrame(*whole, *by_angle));
 }
+
+struct SweepCase {
+  const char* what;
+  std::string ring;  // a BAR_S statement of INPUT ADC.1 from 0 to 100
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.what; }
+
+class RingSweepTest : public ::testing::TestWithParam<SweepCase> {};
+
+// The value's angle swept round the arc, through straight up, across, down
+// and the seam, on a background whose every blend shows: each step draws as
+// the pixel-by-pixel reference does.
+TEST_P(RingSweepTest, DrawsAsTheReferenceAtEveryValue) {
+  test::DrawRig rig;
+  rig.SetColour(9, 0x80FF2040);
+  rig.SetColour(10, 0x3320FFC0);
+  rig.Add(GetParam().ring);
+  rig.Add("RECTANGLE=W:1024|H:600|COLOUR1:3|COLOUR2:4|STYLE:H_SHADE");
+  rig.SetColour(3, 0xFF2080C0);
+  rig.SetColour(4, 0xFFC0A010);
+  auto expected = std::make_unique<FrameBuffer>();
+  for (float value = -10; value <= 110; value += 5) {
+    rig.SetValue("ADC.1", value);
+    ClearFrame(*rig.frame);
+    ClearFrame(*expected);
+    rig.Draw();
+    test::ReferenceDrawPage(*expected, *rig.project, 1);
+    ASSERT_TRUE(test::SameFrame(*rig.frame, *expected)) << "value " << value;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RingSweepTest,
+    ::testing::Values(
+        SweepCase{"the usual dial", "BAR_S=X:300|Y:300|W:40|H:150|TYPE:C|COLOUR1:9|COLOUR2:2|INPUT:ADC.1|LAST_INPUT:100"},
+        SweepCase{"a dial past the seam, translucent both ways",
+                  "BAR_S=X:600|Y:250|W:60|H:120|TYPE:C|COLOUR1:9|COLOUR2:10|INPUT:ADC.1|LAST_INPUT:100|"
+                  "FIRST_ANGLE:-270|LAST_ANGLE:90"},
+        SweepCase{"falling, across the bottom, cut by the screen",
+                  "BAR_S=X:900|Y:520|W:25|H:160|TYPE:C|COLOUR1:2|COLOUR2:10|INPUT:ADC.1|FIRST_INPUT:100|"
+                  "FIRST_ANGLE:100|LAST_ANGLE:300"},
+        SweepCase{"a solid disc", "BAR_S=X:150|Y:450|W:90|H:80|TYPE:C|COLOUR1:10|COLOUR2:1|INPUT:ADC.1|LAST_INPUT:100|"
+                                  "FIRST_ANGLE:-180|LAST_ANGLE:180"}));
 
 TEST(RingTest, HugeRadiusOnlyVisitsTheScreen) {
   // A ring that is far larger than the screen: the visible band of its
