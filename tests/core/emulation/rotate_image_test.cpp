@@ -144,6 +144,33 @@ TEST_P(RotateAgainstReference, GivesTheReferencePixels) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RotateAgainstReference, ::testing::ValuesIn(RotateCases()));
 
+// A wide picture turns through a whole circle in steps, so that every row of
+// the scan is many pixels long: each turn, plain and recoloured, gives the
+// reference's pixels.
+TEST(RotateImage, AWidePictureTurnsAsTheReference) {
+  constexpr int kWidth = 61, kHeight = 13;
+  std::vector<uint32_t> pixels;
+  for (uint32_t row = 0; row < kHeight; ++row)
+    for (uint32_t col = 0; col < kWidth; ++col) {
+      const uint32_t alpha = (col * 37 + row * 91) % 7 == 0 ? 0 : std::min(255u, (col * 29 + row * 53) % 300);
+      pixels.push_back(alpha << 24 | (col * 4) << 16 | (row * 19) << 8 | (255 - col * 3));
+    }
+  const auto image = test::MakeImage(kWidth, kHeight, pixels);
+  const RotationSource source = RotationSourceOf(image.get());
+  auto actual = std::make_unique<FrameBuffer>();
+  auto expected = std::make_unique<FrameBuffer>();
+  for (float angle = -360.0f; angle <= 360.0f; angle += 13.7f)
+    for (const uint32_t colour : {0u, 0xA0C08040u}) {
+      test::FillPattern(*actual);
+      test::FillPattern(*expected);
+      if (colour == 0) RotateImage(*actual, source, 7, 6, 500, 300, angle, 1024, 600);
+      else RotateImageRecoloured(*actual, source, 7, 6, 500, 300, angle, 1024, 600, colour);
+      test::ReferenceRotate(*expected, kWidth, kHeight, pixels.data(), 7, 6, 500, 300, angle, 1024, 600, colour != 0,
+                            colour);
+      ASSERT_TRUE(test::SameFrame(*actual, *expected)) << "angle " << angle << (colour ? ", recoloured" : "");
+    }
+}
+
 TEST(RotateImage, AtZeroDegreesAboutTheOriginReproducesTheImage) {
   const std::vector<uint32_t> pixels = Gradient();
   const auto image = test::MakeImage(5, 4, pixels);
