@@ -13,20 +13,27 @@
 
 namespace {
 
-// Keeps every run's real time in nanoseconds and its rate, by name.
+// Keeps every run's real time in nanoseconds, its rate by that time and its
+// counters, by name.
 class Collector : public benchmark::ConsoleReporter {
  public:
   struct Result {
     double nanoseconds = 0;
     double items_per_second = 0;
+    std::map<std::string, double> counters;
   };
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median") continue;
       Result& result = results[run.run_name.str()];
       result.nanoseconds = run.GetAdjustedRealTime() * Multiplier(run.time_unit);
+      for (const auto& [counter, value] : run.counters) result.counters[counter] = value;
+      // The library's rate goes by processor time; the table's by real time,
+      // as every time in it does.
       const auto items = run.counters.find("items_per_second");
-      if (items != run.counters.end()) result.items_per_second = items->second;
+      const double real = run.GetAdjustedRealTime();
+      if (items != run.counters.end() && real > 0)
+        result.items_per_second = items->second * run.GetAdjustedCPUTime() / real;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -56,18 +63,35 @@ std::string Rate(double items) {
   return items > 0 ? text : "";
 }
 
+std::string Count(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", value);
+  return text;
+}
+
+std::string ProcessorModel() {
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  for (std::string line; std::getline(cpuinfo, line);)
+    if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos)
+      return line.substr(line.find(':') + 2);
+  return "an unnamed processor";
+}
+
 std::string Machine() {
   utsname name{};
   uname(&name);
-  return std::string(name.sysname) + " " + name.release + " " + name.machine + ", " +
-         std::to_string(std::thread::hardware_concurrency()) + " cores";
+  return ProcessorModel() + ", " + std::to_string(std::thread::hardware_concurrency()) + " cores, " + name.sysname +
+         " " + name.release + " " + name.machine;
 }
 
 void WriteTable(const std::string& path, const std::map<std::string, Collector::Result>& results) {
   std::ofstream out(path);
   out << "# Performance\n\nMedians of `scripts/bench.sh` on " << Machine()
-      << ". Ratio: our time over QPainter's for the same pixels into the same kind of target (at most 1.0 "
-         "is the goal); the opaque fill's floor is `memset` of the frame.\n\n";
+      << ", real time. Ratio: our time over QPainter's for the same pixels; RGB32 is the same kind of target "
+         "as our frame (32-bit words), RGB888 is shown beside it. Our drawing runs on one thread; QPainter may "
+         "spread a large fill or blend over the cores. QPainter recolours a picture by painting its colour into a "
+         "copy, and draws its text in DejaVu Sans at 20 px over the area of our 30 texts. The opaque fill's floor "
+         "is `memset` of the frame.\n\n";
   out << "| drawing | ours | pixels | QPainter RGB32 | ratio | QPainter RGB888 | ratio |\n|---|---|---|---|---|---|---|\n";
   for (const auto& [name, ours] : results) {
     if (name.rfind("Draw/", 0) != 0) continue;
@@ -93,10 +117,14 @@ void WriteTable(const std::string& path, const std::map<std::string, Collector::
     out << "\n`memset` of the frame: " << Time(floor->second.nanoseconds) << "; the opaque fill takes " << ratio
         << " times as long.\n";
   }
-  out << "\n| whole jobs | median |\n|---|---|\n";
-  for (const auto& [name, result] : results)
-    if (name.rfind("Draw/", 0) != 0 && name.rfind("Peer/", 0) != 0 && name.rfind("Floor/", 0) != 0)
-      out << "| " << name << " | " << Time(result.nanoseconds) << " |\n";
+  out << "\n| whole jobs | median | counted |\n|---|---|---|\n";
+  for (const auto& [name, result] : results) {
+    if (name.rfind("Draw/", 0) == 0 || name.rfind("Peer/", 0) == 0 || name.rfind("Floor/", 0) == 0) continue;
+    std::string counted;
+    for (const auto& [counter, value] : result.counters)
+      if (counter != "items_per_second") counted += (counted.empty() ? "" : ", ") + Count(value) + " " + counter;
+    out << "| " << name << " | " << Time(result.nanoseconds) << " | " << counted << " |\n";
+  }
 }
 
 }  // namespace

@@ -12,11 +12,27 @@
 namespace velk::bench {
 namespace {
 
-std::shared_ptr<DeviceImage> Picture(int width, int height, uint32_t (*word)(int x, int y, int w, int h)) {
+// IMAGE_LOAD.number as the loader leaves it: a library entry whose picture
+// (which the IMAGE element lays over the frame) and device image (which the
+// other kinds draw) hold the same colour words.
+void AddPicture(Project& project, int number, int width, int height, uint32_t (*word)(int x, int y, int w, int h)) {
+  ImageEntry entry;
+  entry.file_name = "bench" + std::to_string(number) + ".png";
+  entry.picture.width = width;
+  entry.picture.height = height;
   std::shared_ptr<DeviceImage> image = AllocateDeviceImage(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) image->words[1 + static_cast<size_t>(y * width + x)] = word(x, y, width, height);
-  return image;
+    for (int x = 0; x < width; ++x) {
+      const uint32_t colour = word(x, y, width, height);
+      image->words[1 + static_cast<size_t>(y * width + x)] = colour;
+      entry.picture.rgb.push_back(static_cast<uint8_t>(colour));
+      entry.picture.rgb.push_back(static_cast<uint8_t>(colour >> 8));
+      entry.picture.rgb.push_back(static_cast<uint8_t>(colour >> 16));
+      entry.picture.alpha.push_back(static_cast<uint8_t>(colour >> 24));
+    }
+  entry.device = image;
+  project.images.slots[static_cast<size_t>(number - 1)] = image;
+  project.images.entries.push_back(std::move(entry));
 }
 
 uint32_t NeedleWord(int, int y, int, int h) {
@@ -33,8 +49,8 @@ std::unique_ptr<Project> OpenDemo() {
   auto project = std::make_unique<Project>();
   const OpenResult result = OpenProject(*project, std::string(VELK_DEMO) + "/scr.txt");
   if (result.code != 0) std::fprintf(stderr, "velk_bench: the demo did not load (%d)\n", result.code);
-  project->images.slots[13] = Picture(300, 40, NeedleWord);
-  project->images.slots[14] = Picture(100, 100, FadeWord);
+  AddPicture(*project, 14, 300, 40, NeedleWord);
+  AddPicture(*project, 15, 100, 100, FadeWord);
   return project;
 }
 

@@ -14,6 +14,7 @@
 #include "emulation/emulator.h"
 #include "emulation/logic_cycle.h"
 #include "script/loader.h"
+#include "script/open_project.h"
 #include "script/parse_statement.h"
 #include "script/writer.h"
 
@@ -85,7 +86,8 @@ void LogicCycle(benchmark::State& state) {
 }
 BENCHMARK(LogicCycle)->Name("Logic/RunLogicCycle1000")->Unit(benchmark::kMicrosecond);
 
-// A script of 10,000 lines: elements on every page, then logic.
+// A script of 10,000 lines: elements on every page, then a logic program of
+// comparisons, gates and timers with comments between them.
 std::string ScriptOf10000Lines() {
   const std::string path = (std::filesystem::temp_directory_path() / "velk_bench_10000.txt").string();
   std::ofstream out(path, std::ios::binary);
@@ -96,7 +98,19 @@ std::string ScriptOf10000Lines() {
           << ";//r" << i << "\r\n";
   out << "GREND;\r\n";
   ++lines;
-  for (int n = 1; lines < 9999; ++n, ++lines) out << "// logic line " << n << "\r\n";
+  std::vector<std::string> logic;
+  for (int n = 1; n <= 200; ++n) logic.push_back("COMPARE." + std::to_string(n) + "=ADC.1>" + std::to_string(n % 5) + "|1");
+  for (int n = 1; n <= 100; ++n) {
+    const std::string i = std::to_string(n);
+    logic.push_back("AND." + i + "=COMPARE." + i + "|DI.1|DI.2");
+    logic.push_back("OR." + i + "=COMPARE." + i + "|AND." + i);
+    logic.push_back("NOT." + i + "=OR." + i);
+  }
+  for (int n = 1; n <= 50; ++n) logic.push_back("TIM." + std::to_string(n) + "=HI:300|LO:200|ENABLE:NOT." + std::to_string(n));
+  for (size_t k = 0; lines < 9999; ++k, ++lines) {
+    if (k % 2 == 0 && k / 2 < logic.size()) out << logic[k / 2] << ";\r\n";
+    else out << "// logic line " << k << "\r\n";
+  }
   out << "END;\r\n";
   return path;
 }
@@ -107,7 +121,7 @@ void ReadScript(benchmark::State& state) {
     state.PauseTiming();  // a fresh project each time: the log keeps every line it was given
     auto project = std::make_unique<Project>();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(LoadScript(*project, path));
+    if (LoadScript(*project, path) != 0) state.SkipWithError("the script did not load");
   }
   std::filesystem::remove(path);
 }
@@ -116,13 +130,14 @@ BENCHMARK(ReadScript)->Name("Script/LoadScript10000")->Unit(benchmark::kMillisec
 void WriteScriptLines(benchmark::State& state) {
   const std::string path = ScriptOf10000Lines();
   auto project = std::make_unique<Project>();
-  LoadScript(*project, path);
+  if (OpenProject(*project, path).code != 0) state.SkipWithError("the script did not load");
   std::filesystem::remove(path);
   std::vector<std::string> lines;
   for (auto _ : state) {
     WriteScript(*project, lines);
     benchmark::DoNotOptimize(lines.data());
   }
+  state.counters["lines"] = static_cast<double>(lines.size());
 }
 BENCHMARK(WriteScriptLines)->Name("Script/WriteScript10000")->Unit(benchmark::kMillisecond);
 

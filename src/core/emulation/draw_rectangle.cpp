@@ -6,6 +6,7 @@
 #include "emulation/draw_arithmetic.h"
 #include "emulation/element_sources.h"
 #include "emulation/fill_rect.h"
+#include "emulation/pixel_loop.h"
 #include "emulation/put_pixel.h"
 #include "model/project.h"
 
@@ -35,7 +36,7 @@ void ShadeRows(FrameBuffer& frame, const Struct_gr_element& element, const Recta
 
 // One colour per column: the colours of the visible columns are worked out
 // once, then blended into every visible row.
-void ShadeColumns(FrameBuffer& frame, const Struct_gr_element& element, const RectangleParams& p, uint32_t c1,
+VELK_PIXEL_LOOP void ShadeColumns(FrameBuffer& frame, const Struct_gr_element& element, const RectangleParams& p, uint32_t c1,
                   uint32_t c2) {
   const Visible columns = VisibleSteps(element.x, p.w, kScreenWidth);
   const Visible rows = VisibleSteps(element.y, p.h, kScreenHeight);
@@ -45,7 +46,7 @@ void ShadeColumns(FrameBuffer& frame, const Struct_gr_element& element, const Re
   for (int64_t c = columns.first; c < columns.end; ++c) colours.push_back(ShadeColour(c1, c2, c, p.w));
   for (int64_t r = rows.first; r < rows.end; ++r) {
     uint32_t* pixel = frame.Row(static_cast<int>(element.y + r)) + (element.x + columns.first);
-    for (size_t i = 0; i < colours.size(); ++i) BlendPixel(pixel[i], colours[i]);
+    for (size_t i = 0; i < colours.size(); ++i) MixPixel(pixel[i], colours[i]);
   }
 }
 

@@ -222,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RingTest, AWholeCircleDrawsAsThePixelRuleDoes) {
   // Past the bound no pixel's angle is needed; just inside it every angle is
-  // still on the arc, so both rings must give the same pixels.
-  const auto draw = [](const char* last_angle) {
+  // still on the arc: both rings give the reference's pixels.
+  for (const char* last_angle : {"181", "180.0008"}) {
     test::DrawRig rig;
     rig.SetColour(9, 0x80FF2040);
     rig.Add(std::string("BAR_S=X:300|Y:300|W:120|H:200|TYPE:C|COLOUR1:2|COLOUR2:9|INPUT:ADC.1|FIRST_INPUT:0|"
@@ -231,11 +231,10 @@ TEST(RingTest, AWholeCircleDrawsAsThePixelRuleDoes) {
     rig.Add("RECTANGLE=W:1024|H:600|COLOUR1:3|COLOUR2:1|STYLE:H_SHADE");  // under the ring, so the blend shows
     rig.SetValue("ADC.1", 1);
     rig.Draw();
-    return std::move(rig.frame);
-  };
-  const auto whole = draw("181");
-  const auto by_angle = draw("180.0008");
-  EXPECT_TRUE(test::SameFrame(*whole, *by_angle));
+    auto expected = std::make_unique<FrameBuffer>();
+    test::ReferenceDrawPage(*expected, *rig.project, 1);
+    EXPECT_TRUE(test::SameFrame(*rig.frame, *expected)) << "LAST_ANGLE " << last_angle;
+  }
 }
 
 struct SweepCase {
