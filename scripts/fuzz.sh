@@ -49,5 +49,5 @@ for target in "${targets[@]}"; do
     echo "fuzz: $target failed; the input is in build-fuzz/artifacts/" >&2
     exit 1
   fi
-  grep -E '^stat::(number_of_executed_units|peak_rss_mb)|^Done ' "$log" | sed 's/^/  /'
+  grep -E 'DONE|^Done ' "$log" | sed 's/^/  /'
 done
