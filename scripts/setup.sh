@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev libqscintilla2-qt6-dev
   libpng-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-dev
   xvfb fonts-dejavu-core
 )
 

@@ -157,6 +157,21 @@ std::string CutName(std::string_view name, size_t limit) {
   return std::string(name.substr(0, cut));
 }
 
+// A DBC name as a part of an @name: every ASCII byte other than a letter, a
+// digit or "_" becomes "_". The reader takes names up to a colon, so a
+// malformed file can give blanks, "=", ";", "|", quotes or "//", which the
+// script would read as its own syntax: the channel's line would not read
+// back as written and the channel would be lost at the next Open.
+std::string NamePart(std::string_view name) {
+  std::string part(name);
+  for (char& c : part) {
+    const bool kept = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+                      static_cast<unsigned char>(c) >= 0x80;
+    if (!kept) c = '_';
+  }
+  return part;
+}
+
 }  // namespace
 
 std::optional<Ratio> BestRatio(double scale, int shift) {
@@ -199,9 +214,9 @@ SignalChannel MapDbcSignal(const DbcDatabase& dbc, size_t index) {
 }
 
 std::string ImportedChannelName(const CanChannelList& list, std::string_view signal, std::string_view message) {
-  const std::string plain = CutName("@" + std::string(signal), kMaxChannelNameBytes);
+  const std::string plain = CutName("@" + NamePart(signal), kMaxChannelNameBytes);
   if (!NameTaken(list, plain)) return plain;
-  const std::string qualified = "@" + std::string(signal) + "_" + std::string(message);
+  const std::string qualified = "@" + NamePart(signal) + "_" + NamePart(message);
   std::string name = CutName(qualified, kMaxChannelNameBytes);
   for (int n = 2; NameTaken(list, name); ++n) {
     const std::string suffix = "_" + std::to_string(n);

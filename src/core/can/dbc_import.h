@@ -35,7 +35,8 @@ SignalChannel MapDbcSignal(const DbcDatabase& dbc, size_t signal);
 
 // The @name an imported signal gets: "@" and its name, or with "_" and its
 // message's name when that is taken in the list, then "_2", "_3" ...; cut to
-// the record's name field.
+// the record's name field. An ASCII byte of the names other than a letter, a
+// digit or "_" becomes "_", so that the channel's line reads back as written.
 std::string ImportedChannelName(const CanChannelList& list, std::string_view signal, std::string_view message);
 
 // Import: appends one channel per ticked signal, in table order, with the

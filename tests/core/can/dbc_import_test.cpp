@@ -261,6 +261,27 @@ TEST(ImportedChannelName, UniqueAndWithinTheField) {
   EXPECT_EQ(ImportedChannelName(list, std::string(61, 'u') + "\xC3\xA9", "M"), "@" + std::string(61, 'u'));
 }
 
+// The reader takes names up to a colon, so a malformed file can name a message
+// or a signal with the script's own syntax. The names become "_" there and the
+// lines read back as written (found by the DBC fuzz target: a message name
+// with a blank, then a taken signal name that brought it into the @name).
+TEST(ImportDbcSignals, NamesWithTheScriptsSyntaxReadBackAsWritten) {
+  const DbcDatabase dbc = ReadText("BO_ 256 Engine Block : 8 ECU\n" + Sg("S", "0|8@1+") + Sg("S", "8|8@1+") +
+                                   Sg("a=b;c|\"d\"//e.f@", "16|8@1+"));
+  const ImportResult result = Import(dbc, std::vector<bool>(dbc.signals.size(), true));
+  std::vector<std::string> names;
+  std::vector<std::string> text;
+  for (const CanListEntry& entry : result.list.entries) {
+    names.push_back(entry.record.name);
+    text.push_back(CanChannelLine(0, entry) + ";");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"@S", "@S_Engine_Block", "@a_b_c__d___e_f_"}));
+  text.push_back("END;");
+  const CanChannelList reread = ReadCanChannels(text, 0);
+  ASSERT_EQ(reread.entries.size(), 3u);
+  for (size_t i = 0; i < reread.entries.size(); ++i) EXPECT_EQ(CanChannelLine(0, reread.entries[i]) + ";", text[i]);
+}
+
 // --- Every imported channel decodes its signal's value -------------------------
 
 int FrameBit(const CanFrame& frame, int bit) { return frame.data[static_cast<size_t>(bit / 8)] >> (bit % 8) & 1; }

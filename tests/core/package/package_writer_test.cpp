@@ -1,9 +1,8 @@
 #include "package/package_writer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "model/project.h"
 #include "package/package_list.h"
 #include "script/open_project.h"
+#include "support/failing_writes.h"
 #include "support/font_builder.h"
 #include "support/png_writer.h"
 #include "support/sample_font.h"
@@ -246,13 +246,12 @@ TEST(WritePackage, HoldsAtMost16MiB) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path("over.velk")));
 }
 
-// Writes the package in a process whose files cannot grow past `limit`
-// bytes (a write past it fails rather than raising a signal), prints the
-// error and exits with 0 when the package was written, 1 when not.
-void WriteWithFileSizeLimit(const Project& project, const std::string& name, rlim_t limit) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit bound{limit, limit};
-  setrlimit(RLIMIT_FSIZE, &bound);
+// Writes the package in a child process after `prepare`, prints the error
+// and exits with 0 when the package was written, 1 when not, 2 when the child
+// could not be prepared.
+template <typename Prepare>
+void WriteInChild(const Project& project, const std::string& name, Prepare prepare) {
+  if (!prepare()) std::_Exit(2);
   std::string error;
   const bool written = WritePackage(project, name, error);
   std::fputs(error.c_str(), stderr);
@@ -265,7 +264,22 @@ TEST(WritePackage, AFailedWriteLeavesThePreviousPackage) {
   test::TempFolder folder;
   WriteFiles(folder, {{"logo.png", std::string(64 * 1024, 'L')}, {"scr.txt", "script"}, {"scr.velk", "previous"}});
   auto project = ProjectListing(folder, {"logo.png", "scr.txt"});
-  EXPECT_EXIT(WriteWithFileSizeLimit(*project, "scr.velk", 4096), ::testing::ExitedWithCode(1), "cannot write");
+  EXPECT_EXIT(WriteInChild(*project, "scr.velk", [] { return test::LimitFileSize(4096); }),
+              ::testing::ExitedWithCode(1), "cannot write .*scr.velk: File too large");
+  EXPECT_EQ(ReadAll(folder.Path("scr.velk")), "previous");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
+}
+
+// A project folder the user may read but not write: the package cannot be
+// made there, and the earlier one stays as it was.
+TEST(WritePackage, AnUnwritableFolderLeavesThePreviousPackage) {
+  test::TempFolder folder;
+  WriteFiles(folder, {{"logo.png", "logo"}, {"scr.txt", "script"}, {"scr.velk", "previous"}});
+  auto project = ProjectListing(folder, {"logo.png", "scr.txt"});
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  EXPECT_EXIT(WriteInChild(*project, "scr.velk", test::GiveUpRoot), ::testing::ExitedWithCode(1),
+              "cannot create .*scr.velk.saving-.*: Permission denied");
+  chmod(folder.path().c_str(), 0700);
   EXPECT_EQ(ReadAll(folder.Path("scr.velk")), "previous");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
 }

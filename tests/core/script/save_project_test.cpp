@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "model/project.h"
 #include "script/open_project.h"
+#include "support/failing_writes.h"
 #include "support/temp_folder.h"
 
 namespace velk {
@@ -45,6 +48,58 @@ TEST(WriteLinesAtomically, FailureLeavesThePreviousFile) {
   EXPECT_FALSE(WriteLinesAtomically(folder.Path("dir"), {"x"}, error));
   EXPECT_EQ(ReadAll(path), "precious");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+// A project opened from `folder`'s scr.txt whose script, once changed, is
+// far longer than the file it was read from.
+std::unique_ptr<Project> OpenedAndGrown(const test::TempFolder& folder) {
+  auto project = std::make_unique<Project>();
+  EXPECT_EQ(OpenProject(*project, folder.Path("scr.txt")).code, 0);
+  Struct_gr_element element = project->Page(1).elements.at(0);
+  for (int i = 0; i < 500; ++i) {
+    element.x = i;
+    AppendElement(*project, element);
+  }
+  return project;
+}
+
+// Saves in a child process after `prepare`, prints the error and exits 0
+// when saved, 1 when not, 2 when the child could not be prepared.
+template <typename Prepare>
+void SaveInChild(Project& project, const std::string& path, Prepare prepare) {
+  if (!prepare()) std::_Exit(2);
+  std::string error;
+  const bool saved = SaveProject(project, path, error);
+  std::fputs(error.c_str(), stderr);
+  std::_Exit(saved ? 0 : 1);
+}
+
+const std::string kPreviousScript = "RECTANGLE=W:1;\r\nGREND;\r\nEND;\r\n";
+
+// The disk fills when 4 KiB of the new script are written: the save fails
+// and the previous script is left byte for byte, with no partial file beside it.
+TEST(SaveProject, ASaveThatFailsHalfWayLeavesThePreviousScript) {
+  test::TempFolder folder;
+  const std::string path = folder.Write("scr.txt", kPreviousScript);
+  auto project = OpenedAndGrown(folder);
+  EXPECT_EXIT(SaveInChild(*project, path, [] { return test::LimitFileSize(4096); }), ::testing::ExitedWithCode(1),
+              "cannot write .*scr.txt: File too large");
+  EXPECT_EQ(ReadAll(path), kPreviousScript);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A project folder the user may read but not write: nothing can be saved
+// into it, and the previous script stays as it was.
+TEST(SaveProject, AnUnwritableFolderLeavesThePreviousScript) {
+  test::TempFolder folder;
+  const std::string path = folder.Write("scr.txt", kPreviousScript);
+  auto project = OpenedAndGrown(folder);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  EXPECT_EXIT(SaveInChild(*project, path, test::GiveUpRoot), ::testing::ExitedWithCode(1),
+              "cannot create .*scr.txt.saving-.*: Permission denied");
+  chmod(folder.path().c_str(), 0700);
+  EXPECT_EQ(ReadAll(path), kPreviousScript);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST(SaveProject, SnapshotTracksUnsavedChanges) {

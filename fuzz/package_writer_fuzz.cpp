@@ -1,0 +1,120 @@
+// The device package of a random file list: names of any bytes and length,
+// some of them present in the project folder with random contents (empty
+// ones too), the list marked incomplete or not, the package named out.velk
+// or after one of the files it carries. A written package must carry every
+// listed file as it is on disk; a refused one must leave the folder as it
+// was; neither may leave a temporary file behind.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "assets/project_file.h"
+#include "fuzz_folder.h"
+#include "model/project.h"
+#include "package/package_writer.h"
+
+namespace {
+
+void Fail(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  std::abort();
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t U32(const std::string& bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t k = 0; k < 4; ++k) value |= uint32_t{static_cast<uint8_t>(bytes[at + k])} << (8 * k);
+  return value;
+}
+
+// Whether a listed name may be made as a file: one that stays inside the
+// fuzz folder, however the writer reads its separators.
+bool MayCreate(const std::string& name) {
+  if (name.empty() || name.find('\0') != std::string::npos) return false;
+  std::string path = name;
+  for (char& c : path) c = c == '\\' ? '/' : c;
+  if (path.front() == '/' || path.back() == '/') return false;
+  for (const auto& part : std::filesystem::path(path))
+    if (part == ".." || part == ".") return false;
+  return true;
+}
+
+// Makes the file; false when the name cannot be a file here (a folder of the
+// same name was made first, say).
+bool Create(const std::string& name, const std::string& contents) {
+  std::string path = velk::fuzz::FuzzFolder() + name;
+  for (char& c : path) c = c == '\\' ? '/' : c;
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+  return static_cast<bool>(out);
+}
+
+// Every regular file under the folder with its contents.
+std::map<std::string, std::string> FolderContents() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(velk::fuzz::FuzzFolder()))
+    if (entry.is_regular_file()) files[entry.path().lexically_normal().string()] = ReadAll(entry.path().string());
+  return files;
+}
+
+void ExpectPackage(const velk::Project& project, const std::string& bytes) {
+  const auto& names = project.package.names;
+  if (bytes.size() < 12 + 140 * names.size() || U32(bytes, 8) != names.size()) Fail("package directory wrong");
+  size_t position = 12 + 140 * names.size();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string contents = ReadAll(velk::ProjectFilePath(project.folder, names[i]));
+    const size_t entry = 12 + 140 * i;
+    if (bytes.compare(entry, names[i].size(), names[i]) != 0 || U32(bytes, entry + 132) != contents.size() ||
+        U32(bytes, entry + 136) != position + 0x450000 || bytes.compare(position, contents.size(), contents) != 0)
+      Fail("package entry " + std::to_string(i) + " does not carry " + names[i]);
+    position += contents.size();
+  }
+  if (position != bytes.size()) Fail("bytes after the last file");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  velk::fuzz::EmptyFuzzFolder();
+  FuzzedDataProvider input(data, size);
+  auto project = std::make_unique<velk::Project>();
+  project->folder = velk::fuzz::FuzzFolder();
+  project->package.refused = input.ConsumeBool();
+  std::string target = "out.velk";
+  const size_t count = input.ConsumeIntegralInRange<size_t>(0, 104);
+  for (size_t i = 0; i < count && input.remaining_bytes() > 0; ++i) {
+    const std::string name = input.ConsumeRandomLengthString(160);
+    project->package.names.push_back(name);
+    if (!input.ConsumeBool() || !MayCreate(name)) continue;
+    if (Create(name, input.ConsumeRandomLengthString(4096)) && input.ConsumeBool()) target = name;
+  }
+  const auto before = FolderContents();
+  std::string error;
+  const bool written = velk::WritePackage(*project, target, error);
+  auto after = FolderContents();
+  if (written) {
+    const std::string path = std::filesystem::path(project->folder + target).lexically_normal().string();
+    if (!after.contains(path)) Fail("a written package is missing");
+    ExpectPackage(*project, after[path]);
+    after.erase(path);
+    if (before.contains(path)) Fail("the package replaced a file it carries");
+  }
+  if (after != before) Fail(written ? "writing the package changed another file" : "a refused package changed the folder");
+  if (!written && error.empty()) Fail("a refused package without a reason");
+  return 0;
+}
