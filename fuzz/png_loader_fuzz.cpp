@@ -1,6 +1,6 @@
 // A PNG file as IMAGE_LOAD finds it in the project folder: the image
 // library's loader (libpng, the picture, its preview and its device image),
-// then the same file loaded again over that entry as the library window does.
+// then the same file loaded again over that entry, as replacing a picture does.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -22,6 +23,16 @@ inline bool LimitFileSize(rlim_t limit) {
 inline bool GiveUpRoot() {
   if (geteuid() != 0) return true;
   return setgid(65534) == 0 && setuid(65534) == 0;
+}
+
+// Whether a child that gives up root can still read `path`: a container may
+// forbid the change of user, and a private temporary folder may shut
+// "nobody" out. Tests that need both skip where they do not hold.
+inline bool NobodyCanRead(const char* path) {
+  const pid_t child = fork();
+  if (child == 0) _exit(GiveUpRoot() && access(path, R_OK) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace velk::test

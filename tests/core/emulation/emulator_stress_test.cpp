@@ -47,6 +47,7 @@ constexpr Probe kRectangle{15, 15};  // RECTANGLE X:10 Y:10 20 x 20, COLOUR1 edi
 constexpr Probe kGated{65, 15};      // RECTANGLE X:60 Y:10, shown while NOT.1 is on
 constexpr Probe kImage{102, 102};    // IMAGE X:100 Y:100, 4 x 4, its file replaced
 constexpr Probe kText{195, 205};     // TEXT "A" ending at X:200, Y:200, 2 x 2 or 8 x 8 by its font
+constexpr Probe kOwn{155, 15};       // RECTANGLE X:150 Y:10 in script B alone: which script is open
 
 // What the cycle must draw at the probes, kept beside the model and changed
 // under the same lock as the model.
@@ -55,14 +56,17 @@ struct Expected {
   uint32_t gated = kWhite;
   uint32_t image = kRed;
   uint32_t text = kBlack;
+  uint32_t own = kBlack;
 };
 
-// Script A opens with the colours of `Expected{}`; script B with other ones.
-std::string Script(int colour, const std::string& image, const std::string& font, const std::string& gate) {
+// Script A opens with the colours of `Expected{}`; script B with other ones,
+// and an element of its own.
+std::string Script(int colour, const std::string& image, const std::string& font, const std::string& gate,
+                   const std::string& own) {
   return "IMAGE_LOAD.1=\"" + image + "\";\nFONT_LOAD.1=\"" + font + "\";\nCOLOR_PALETTE.4=0xFFFFFFFF;\n" +
          "RECTANGLE=X:10|Y:10|W:20|H:20|COLOUR1:" + std::to_string(colour) + ";\n" +
          "RECTANGLE=ENABLE:NOT.1|X:60|Y:10|W:20|H:20|COLOUR1:4;\n" + "IMAGE=X:100|Y:100|IMAGE:1;\n" +
-         "TEXT=X:200|Y:200|ALIGNMENT:L|COLOUR:4|FONT:1|TEXT:\"A\";\n" + "GREND;\n" + gate + "\nEND;\n";
+         "TEXT=X:200|Y:200|ALIGNMENT:L|COLOUR:4|FONT:1|TEXT:\"A\";\n" + own + "GREND;\n" + gate + "\nEND;\n";
 }
 
 // The project folder: two scripts, two pictures, two fonts.
@@ -73,8 +77,8 @@ struct StressFolder {
     EXPECT_TRUE(test::WriteRgbaPng(folder.Path("blue.png"), 4, 4, std::vector<uint32_t>(16, 0x0000FFFF)));
     folder.Write("small.fon", FontOfSide(2));
     folder.Write("large.fon", FontOfSide(8));
-    folder.Write("a.txt", Script(1, "red.png", "small.fon", "NOT.1=DI.1;"));
-    folder.Write("b.txt", Script(2, "blue.png", "large.fon", "NOT.1=HI;"));
+    folder.Write("a.txt", Script(1, "red.png", "small.fon", "NOT.1=DI.1;", ""));
+    folder.Write("b.txt", Script(2, "blue.png", "large.fon", "NOT.1=HI;", "RECTANGLE=X:150|Y:10|W:20|H:20|COLOUR1:3;\n"));
   }
   static std::vector<uint8_t> FontOfSide(uint16_t side) {
     test::FontContent content;
@@ -87,9 +91,13 @@ uint32_t FrameWordOf(uint32_t palette_word) {
   return 0xFF000000 | (palette_word & 0xFF) << 16 | (palette_word & 0xFF00) | (palette_word >> 16 & 0xFF);
 }
 
+// VELK_STRESS_EDITS, or 1000; 0 for a value that is not a whole number.
 size_t EditCount() {
   const char* text = std::getenv("VELK_STRESS_EDITS");
-  return text ? std::strtoul(text, nullptr, 10) : 1000;
+  if (!text) return 1000;
+  char* end = nullptr;
+  const unsigned long count = std::strtoul(text, &end, 10);
+  return end != text && *end == '\0' ? count : 0;
 }
 
 class EmulatorStress {
@@ -115,6 +123,10 @@ class EmulatorStress {
         ++cycles_;
       }
       cycle_done_.notify_all();
+      // The program's render thread sleeps between cycles too; without a
+      // pause this loop would take the lock back before the editing side
+      // ever got it.
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   }
 
@@ -134,7 +146,7 @@ class EmulatorStress {
   void Open(const std::string& script) {
     ASSERT_EQ(OpenProject(*project_, files_.folder.Path(script)).code, 0) << script;
     const bool a = script == "a.txt";
-    expected_ = a ? Expected{} : Expected{kGreen, kBlack, kBlue, kWhite};
+    expected_ = a ? Expected{} : Expected{kGreen, kBlack, kBlue, kWhite, kBlue};
     colour_ = a ? 0 : 1;
   }
 
@@ -192,7 +204,8 @@ class EmulatorStress {
     } checks[] = {{"rectangle", kRectangle, expected.rectangle},
                   {"gated rectangle", kGated, expected.gated},
                   {"image", kImage, expected.image},
-                  {"text", kText, expected.text}};
+                  {"text", kText, expected.text},
+                  {"script B's own rectangle", kOwn, expected.own}};
     for (const auto& c : checks) {
       const uint32_t drawn = frame.Pixel(c.probe.x, c.probe.y);
       if (drawn == c.word) continue;
@@ -221,9 +234,10 @@ class EmulatorStress {
 TEST(EmulatorStress, EveryEditUnderTheModelLockShowsInTheNextCycle) {
   const StressFolder files;
   EmulatorStress stress(files);
+  const size_t edits = EditCount();
+  ASSERT_GT(edits, 0u) << "VELK_STRESS_EDITS must be a whole number above 0";
   stress.Open("a.txt");
   std::thread render([&stress] { stress.RenderUntilStopped(); });
-  const size_t edits = EditCount();
   for (size_t i = 0; i < edits && !HasFatalFailure(); ++i) stress.Edit(i);
   stress.Stop();
   render.join();

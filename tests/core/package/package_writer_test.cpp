@@ -276,7 +276,12 @@ TEST(WritePackage, AnUnwritableFolderLeavesThePreviousPackage) {
   test::TempFolder folder;
   WriteFiles(folder, {{"logo.png", "logo"}, {"scr.txt", "script"}, {"scr.velk", "previous"}});
   auto project = ProjectListing(folder, {"logo.png", "scr.txt"});
+  for (const char* name : {"logo.png", "scr.txt"}) ASSERT_EQ(chmod(folder.Path(name).c_str(), 0644), 0);
   ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  if (!test::NobodyCanRead(folder.Path("logo.png").c_str())) {
+    chmod(folder.path().c_str(), 0700);
+    GTEST_SKIP() << "this machine lets no process give up root and still read " << folder.Path("logo.png");
+  }
   EXPECT_EXIT(WriteInChild(*project, "scr.velk", test::GiveUpRoot), ::testing::ExitedWithCode(1),
               "cannot create .*scr.velk.saving-.*: Permission denied");
   chmod(folder.path().c_str(), 0700);

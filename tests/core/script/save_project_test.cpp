@@ -95,6 +95,10 @@ TEST(SaveProject, AnUnwritableFolderLeavesThePreviousScript) {
   const std::string path = folder.Write("scr.txt", kPreviousScript);
   auto project = OpenedAndGrown(folder);
   ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+  if (!test::NobodyCanRead(folder.path().c_str())) {
+    chmod(folder.path().c_str(), 0700);
+    GTEST_SKIP() << "this machine lets no process give up root and still reach " << folder.path();
+  }
   EXPECT_EXIT(SaveInChild(*project, path, test::GiveUpRoot), ::testing::ExitedWithCode(1),
               "cannot create .*scr.txt.saving-.*: Permission denied");
   chmod(folder.path().c_str(), 0700);
