@@ -2,6 +2,9 @@
 // then the logic editor's Build on the logic text, then the script writer.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,27 @@
 #include "model/project.h"
 #include "script/open_project.h"
 #include "script/writer.h"
+
+// The demo's fonts beside the fuzzed script, also as the render fixture's
+// "sample.fon": FONT_LOAD refuses a missing font and the loader stops at a
+// refused line, so without them the seed scripts would stop at their first
+// FONT_LOAD. A missing picture stops nothing (its entry is kept), so the
+// pictures stay out and each input loads no more than it names.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const std::filesystem::path demo = VELK_DEMO_FOLDER;
+  const auto copy = [](const std::filesystem::path& from, const std::string& name) {
+    std::error_code error;
+    std::filesystem::copy_file(from, velk::fuzz::FuzzFolder() + name, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    if (!error) return;
+    std::fprintf(stderr, "velk fuzz: cannot copy %s: %s\n", from.c_str(), error.message().c_str());
+    std::abort();
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(demo))
+    if (entry.path().extension() == ".fon") copy(entry.path(), entry.path().filename().string());
+  copy(demo / "sans20.fon", "sample.fon");
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string path = velk::fuzz::WriteFuzzFile("scr.txt", data, size);
