@@ -9,7 +9,7 @@ PACKAGES=(
   libpng-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb fonts-dejavu-core
+  xvfb x11-utils fonts-dejavu-core
 )
 
 missing=()

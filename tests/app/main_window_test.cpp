@@ -4,16 +4,25 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
+#include <QScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QScreen>
+#include <functional>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "command_line.h"
 #include "editor/main_window.h"
 #include "editor/options_file.h"
+#include "editor/window_placement.h"
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
@@ -38,6 +47,32 @@ class MainWindowTest : public QObject {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) file.write(text);
     return path;
+  }
+  static QAction* Action(const QWidget& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>())
+      if (action->text() == text) return action;
+    return nullptr;
+  }
+  // A copy of the demo project in a folder of its own.
+  static void CopyDemo(const QString& folder) {
+    for (const QString& name : QDir(VELK_DEMO).entryList(QDir::Files))
+      QFile::copy(QString(VELK_DEMO) + "/" + name, QDir(folder).filePath(name));
+  }
+  // Answers every message box that opens while `run` runs: `answers` in
+  // turn, the texts of the boxes in `asked`.
+  static void Answering(const QList<QMessageBox::StandardButton>& answers, QStringList& asked,
+                        const std::function<void()>& run) {
+    QTimer timer;
+    timer.setInterval(20);
+    qsizetype answered = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || answered >= answers.size()) return;
+      asked << box->text();
+      box->button(answers.at(answered++))->click();
+    });
+    timer.start();
+    run();
   }
   static void WaitCycles(TForm1& window, int cycles) {
     const int until = window.cycles_shown() + cycles;
@@ -170,7 +205,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.debug_inputs().slider(row).maximum(), maximum);
     QCOMPARE(*window.project().Analogue(ResolveAnalogue(window.project(), input.toStdString())), value);
     QCOMPARE(window.debug_inputs().windowTitle(), QString("ADC debug"));
-    QCOMPARE(window.debug_inputs().size(), QSize(466, 728));
+    QCOMPARE(window.debug_inputs().findChild<QScrollArea*>()->widget()->size(), QSize(466, 728));
   }
 
   void TheDebugBoxesShowTheInputsAndWriteThem() {
@@ -234,9 +269,6 @@ class MainWindowTest : public QObject {
   void OptionsRoundTrip() {
     QFETCH(bool, maximized);
     const QString path = folder_.filePath(QString("options-%1.ini").arg(maximized));
-    velk::Options before;
-    before.main = QRect(10, 20, 1000, 700);
-    WriteOptions(path, before);
     velk::Options options;
     options.maximized = maximized;
     options.main = QRect(1, 2, 3, 4);
@@ -244,11 +276,10 @@ class MainWindowTest : public QObject {
     options.dragging_with_shift = true;
     options.debug_di = {true, false, true, false, true};
     options.can_list = {7, 8};
-    WriteOptions(path, options);
+    QVERIFY(WriteOptions(path, options));
     const velk::Options read = ReadOptions(path);
     QCOMPARE(read.maximized, maximized);
-    // A maximised window keeps the last normal placement in the file.
-    QCOMPARE(read.main, maximized ? QRect(10, 20, 1000, 700) : QRect(1, 2, 3, 4));
+    QCOMPARE(read.main, QRect(1, 2, 3, 4));
     QCOMPARE(read.scale, 13);
     QVERIFY(read.dragging_with_shift);
     QVERIFY(read.debug_di == options.debug_di);
@@ -322,11 +353,13 @@ class MainWindowTest : public QObject {
     TForm1 window(Options());
     const auto menu = [&window](const QString& title) {
       for (QMenu* menu : window.findChildren<QMenu*>())
-        if (menu->title() == title) return menu->isEnabled();
+        if (menu->title() == "&" + title) return menu->isEnabled();
       return false;
     };
-    for (const char* title : {"Add", "Library", "Logic", "debug"}) QVERIFY2(!menu(title), title);
+    for (const char* title : {"Add", "Library", "debug"}) QVERIFY2(!menu(title), title);
     QVERIFY(menu("File") && menu("Options"));
+    QVERIFY(!Action(window, "Save Project")->isEnabled());
+    QVERIFY(!Action(window, "Save Project As...")->isEnabled());
     window.OpenScript(script);  // no GREND; line: the lock stays
     QVERIFY(window.rendering());
     QVERIFY(window.editing_locked());
@@ -334,7 +367,9 @@ class MainWindowTest : public QObject {
     QVERIFY(!window.SaveScript(folder_.filePath("locked.txt"), true));
     window.OpenScript(Demo());
     QVERIFY(!window.editing_locked());
-    for (const char* title : {"Add", "Library", "Logic", "debug"}) QVERIFY2(menu(title), title);
+    for (const char* title : {"Add", "Library", "debug"}) QVERIFY2(menu(title), title);
+    QVERIFY(Action(window, "Save Project")->isEnabled());
+    QVERIFY(Action(window, "Save Project As...")->isEnabled());
   }
 
   void TheLedStripBlendsEachLed() {
@@ -349,6 +384,284 @@ class MainWindowTest : public QObject {
     QCOMPARE(strip.pixel(27, 12), qRgb(0x10, 0x20, 0x30));  // the face between the LEDs
     const QRgb edge = strip.pixel(1, 12);  // the lamp's soft edge: between face and colour
     QVERIFY(qGreen(edge) > 0x20 && qGreen(edge) < 0xFF);
+  }
+
+  void YesWithAFailedSaveKeepsTheWindowOpen() {
+    QTemporaryDir copy;
+    CopyDemo(copy.path());
+    const QString options = folder_.filePath("failed-save.ini");
+    TForm1 window(options);
+    window.OpenScript(copy.filePath("scr.txt"));
+    WaitCycles(window, 1);
+    {
+      std::lock_guard lock(window.model());
+      window.project().Page(1).elements[0].x += 1;
+    }
+    QVERIFY(copy.remove());  // the project's folder is gone: the save cannot be written
+    QStringList asked;
+    bool closed = true;
+    Answering({QMessageBox::Yes, QMessageBox::Ok}, asked, [&] { closed = window.close(); });
+    QVERIFY(!closed);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(0), QString("Do you want to save the changes to the project?"));
+    // The reason names the script, not a temporary file beside it.
+    QVERIFY2(asked.at(1).contains(copy.filePath("scr.txt") + ":") && !asked.at(1).contains(".saving-"),
+             qPrintable(asked.at(1)));
+    QVERIFY(window.rendering());
+    QVERIFY(!QFile::exists(options));  // the exit did not happen
+    Answering({QMessageBox::No}, asked, [&] { closed = window.close(); });  // No still ends the program
+    QVERIFY(closed);
+  }
+
+  void StartingMaximisedKeepsTheNormalPlacement() {
+    const QString path = folder_.filePath("maximised.ini");
+    velk::Options saved;
+    saved.maximized = true;
+    saved.main = QRect(30, 40, 960, 500);
+    QVERIFY(WriteOptions(path, saved));
+    {
+      TForm1 window(path);
+      window.show();
+      QVERIFY(window.isMaximized());
+      QVERIFY(window.close());
+    }
+    velk::Options read = ReadOptions(path);  // maximised at exit: the normal placement stays
+    QVERIFY(read.maximized);
+    QCOMPARE(read.main, QRect(30, 40, 960, 500));
+    // Un-maximising returns to where a window started from the same placement without Maximized.
+    saved.maximized = false;
+    const QString normal_path = folder_.filePath("normal.ini");
+    QVERIFY(WriteOptions(normal_path, saved));
+    TForm1 normal(normal_path);
+    normal.show();
+    const QRect placement(normal.pos(), normal.size());
+    TForm1 window(path);
+    window.show();
+    QVERIFY(window.isMaximized());
+    window.showNormal();
+    QTRY_COMPARE(QRect(window.pos(), window.size()), placement);
+    QVERIFY(window.close());
+    read = ReadOptions(path);
+    QVERIFY(!read.maximized);
+    QCOMPARE(read.main, placement);
+  }
+
+  void AFailedOpenLeavesNothingOfTheOldProjectOnScreen() {
+    const QString broken = WriteScriptFile("broken-after.txt", "RECTANGLE=STYLE:DOTTED;\nGREND;\nEND;\n");
+    TForm1 window(Options());
+    window.resize(1100, 700);
+    window.show();
+    window.OpenScript(Demo());
+    WaitCycles(window, 2);
+    QVERIFY(!window.StatusText(0).isEmpty());
+    window.OpenScript(broken);
+    QVERIFY(window.page_view().preview().isNull());
+    const QImage canvas = window.page_view().viewport()->grab().toImage();
+    QCOMPARE(canvas.pixelColor(60, 60), QColor(128, 128, 128));
+    QCOMPARE(window.StatusText(0), QString());
+    QCOMPARE(window.StatusText(1), QString());
+    QTest::qWait(120);  // a frame of the stopped preview still queued is not shown
+    QVERIFY(window.page_view().preview().isNull());
+    const QImage strip = window.findChild<QLabel*>("LedStrip")->pixmap().toImage();
+    for (int x = 0; x < strip.width(); x += 5) QCOMPARE(strip.pixelColor(x, 12), QColor(Qt::black));
+  }
+
+  void APlacementIsPulledOntoTheScreens_data() {
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("placed");
+    // Two screens side by side, the second smaller.
+    QTest::newRow("inside stays") << QRect(100, 100, 800, 600) << QRect(100, 100, 800, 600);
+    QTest::newRow("on a monitor that is gone") << QRect(5000, 200, 800, 600) << QRect(2400, 168, 800, 600);
+    QTest::newRow("above the screens") << QRect(300, -900, 800, 600) << QRect(300, 0, 800, 600);
+    QTest::newRow("larger than the screen") << QRect(0, 0, 2500, 1400) << QRect(0, 0, 1920, 1040);
+    QTest::newRow("half off the left edge") << QRect(-400, 10, 800, 600) << QRect(0, 10, 800, 600);
+    QTest::newRow("on the second screen") << QRect(2000, 100, 1311, 752) << QRect(1920, 16, 1280, 752);
+  }
+  void APlacementIsPulledOntoTheScreens() {
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, placed);
+    QCOMPARE(PlaceOnScreens(wanted, {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 768)}), placed);
+  }
+
+  void ARelativeScriptIsOpenedByItsFullPath() {
+    const QString before = QDir::currentPath();
+    QTemporaryDir copy;
+    CopyDemo(copy.path());
+    QDir::setCurrent(copy.path());
+    TForm1 window(Options());
+    window.OpenScript("scr.txt");
+    QDir::setCurrent(before);
+    const QString full = QDir(copy.path()).filePath("scr.txt");
+    QCOMPARE(window.project_file(), full);
+    QCOMPARE(window.windowTitle(), "KVX Velk Editor v0.58b   " + full);
+    QCOMPARE(QString::fromStdString(window.project().folder), copy.path() + "/");
+  }
+
+  void TheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("before_qt");
+    QTest::addColumn<int>("status");  // -1: the program goes on
+    QTest::addColumn<QString>("script");
+    QTest::newRow("nothing") << QStringList{} << false << -1 << "";
+    QTest::newRow("a relative script") << QStringList{"demo/scr.txt"} << false << -1 << "/work/p/demo/scr.txt";
+    QTest::newRow("an absolute script") << QStringList{"/x/../y/scr.txt"} << false << -1 << "/y/scr.txt";
+    QTest::newRow("help") << QStringList{"--help"} << true << 0 << "";
+    QTest::newRow("version after a script") << QStringList{"scr.txt", "--version"} << false << 0 << "";
+    QTest::newRow("a name that looks like an option") << QStringList{"--", "--help"} << false << -1 << "/work/p/--help";
+    QTest::newRow("an unknown option") << QStringList{"--maximised"} << false << 64 << "";
+    QTest::newRow("an unknown option before Qt") << QStringList{"a.txt", "--maximised"} << true << 64 << "";
+    QTest::newRow("Qt's options are Qt's") << QStringList{"-platform", "xcb", "a.txt"} << true << -1 << "";
+    QTest::newRow("a short option left after Qt") << QStringList{"-x"} << false << 64 << "";
+    QTest::newRow("two scripts") << QStringList{"a.txt", "b.txt"} << false << 64 << "";
+  }
+  void TheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, before_qt);
+    QFETCH(int, status);
+    QFETCH(QString, script);
+    const CommandLine line = ReadCommandLine(arguments, "/work/p", before_qt);
+    QCOMPARE(line.exit_status.value_or(-1), status);
+    if (status == -1) QCOMPARE(line.script, script);
+    if (status == 0) QVERIFY(!line.out.isEmpty() && line.err.isEmpty());
+    if (status == 64) QVERIFY(line.err.startsWith("velk7: ") && line.out.isEmpty());
+  }
+
+  void HelpAndVersionAnswerOnStdoutWithoutADisplay() {
+    for (const char* option : {"--help", "--version"}) {
+      QProcess program;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.remove("DISPLAY");
+      environment.remove("QT_QPA_PLATFORM");
+      program.setProcessEnvironment(environment);
+      program.start(VELK7_BINARY, {option});
+      QVERIFY(program.waitForFinished(10000));
+      QCOMPARE(program.exitCode(), 0);
+      QVERIFY(program.readAllStandardOutput().startsWith(option == QString("--help") ? "usage: velk7" : "velk7 "));
+    }
+  }
+
+  void OptionsAreWrittenInTheProgramsOrder() {
+    velk::Options options;
+    options.main = QRect(5, 6, 1200, 700);
+    options.debug_di = {true, false, true, true, false};
+    const std::string expected =
+        "[FormMain]\nMaximized=0\nTop=6\nLeft=5\nWidth=1200\nHeight=700\nScale=10\nDraggingWithShift=0\n"
+        "\n[FormCANList]\nTop=100\nLeft=100\n"
+        "\n[FormLogicEdit]\nTop=100\nLeft=100\n"
+        "\n[FormDebugADC]\nDI.1=1\nDI.2=0\nDI.3=1\nDI.4=1\nDI.5=0\n"
+        "\n[FormImageLib]\nTop=100\nLeft=100\nWidth=680\nHeight=675\n";
+    QCOMPARE(OptionsText(options), expected);
+  }
+
+  void AKeyThatIsNotANumberReadsAsItsDefault() {
+    const QString path = WriteScriptFile("words.ini",
+                                         "[FormMain]\nWidth=wide\nHeight=12x\nScale=\nTop=7\n[FormDebugADC]\nDI.2=off\n");
+    const velk::Options read = ReadOptions(path);
+    QCOMPARE(read.main, QRect(0, 7, 1311, 752));
+    QCOMPARE(read.scale, 10);
+    QVERIFY(read.debug_di[1]);
+  }
+
+  void TheLogicCommandIsOnTheMenuBarAndTheSelectorOffersSwap() {
+    TForm1 window(Options());
+    QAction* logic = nullptr;
+    for (QAction* action : window.menuBar()->actions())
+      if (action->text() == "&Logic") logic = action;
+    QVERIFY(logic);
+    QVERIFY(logic->menu() == nullptr);  // a command, not an empty menu
+    QVERIFY(!logic->isEnabled());       // until the logic editor exists
+    auto* selector = window.findChild<QComboBox*>();
+    QCOMPARE(selector->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(selector->actions().size(), 1);
+    QCOMPARE(selector->actions().first()->text(), QString("SWAP"));
+  }
+
+  void ToolWindowsStayWithTheMainWindowAndFitTheScreen() {
+    TForm1 window(Options());
+    QCOMPARE(window.log_window().windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    TfDebugADC& debug = window.debug_inputs();
+    QCOMPARE(debug.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!(debug.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(debug.windowFlags() & Qt::WindowCloseButtonHint);
+    debug.show();
+    const QRect screen = debug.screen()->availableGeometry();
+    QVERIFY2(screen.contains(debug.frameGeometry()), "the window leaves the screen");
+    // Where the screen is lower than the rows, they scroll.
+    auto* scroll = debug.findChild<QScrollArea*>();
+    QCOMPARE(scroll->widget()->size(), QSize(466, 728));
+    QCOMPARE(debug.height() < 728, scroll->verticalScrollBar()->maximum() > 0);
+  }
+
+  void TheSliderTellsItsValue_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ADC 3") << 2 << 250 << "2.50";
+    QTest::newRow("VELK_AFR") << 16 << 147 << "14.7";
+    QTest::newRow("VELK_ENGT") << 12 << -40 << "-40";
+    QTest::newRow("VELK_RPM") << 8 << 6500 << "6500";
+  }
+  void TheSliderTellsItsValue() {
+    QFETCH(int, row);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QCOMPARE(SliderValueText(DebugSliders()[static_cast<size_t>(row)], position), text);
+    TForm1 window(Options());
+    QSlider& slider = window.debug_inputs().slider(static_cast<size_t>(row));
+    slider.setValue(position);
+    QCOMPARE(slider.toolTip(), text);
+  }
+
+  void ConventionsOfTheDesktop() {
+    TForm1 window(Options());
+    QCOMPARE(Action(window, "Save Project As...")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    QCOMPARE(Action(window, "Quit")->shortcut(), QKeySequence("Ctrl+Q"));
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions()) titles << action->text();
+    QCOMPARE(titles, QStringList({"&File", "&Add", "&Library", "&Logic", "&debug", "&Options"}));
+    window.show();
+    Action(window, "Quit")->trigger();
+    QVERIFY(!window.isVisible());
+  }
+
+  void DroppingAScriptOpensIt() {
+    TForm1 window(Options());
+    window.show();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Demo())});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    QCOMPARE(window.project_file(), Demo());
+    QVERIFY(window.rendering());
+    QMimeData picture;
+    picture.setUrls({QUrl::fromLocalFile(QString(VELK_DEMO) + "/logo.png")});
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &picture, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(&window, &refused);
+    QVERIFY(!refused.isAccepted());
+  }
+
+  void OpeningAnotherProjectAsksAboutUnsavedChanges() {
+    TForm1 window(Options());
+    window.show();
+    window.OpenScript(Demo());
+    {
+      std::lock_guard lock(window.model());
+      window.project().Page(1).elements[0].x += 1;
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Demo())});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QStringList asked;
+    Answering({QMessageBox::Cancel}, asked, [&] { QApplication::sendEvent(&window, &drop); });
+    QCOMPARE(asked, QStringList({"Do you want to save the changes to the project?"}));
+    std::lock_guard lock(window.model());
+    QVERIFY(HasUnsavedChanges(window.project()));  // Cancel kept the edited project
   }
 
   void EscapeClosesTheLog() {

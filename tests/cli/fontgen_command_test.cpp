@@ -130,7 +130,7 @@ TEST(VelkFontgen, AnUnwritableOutputLeavesNoFile) {
                         Quoted(folder.Path("missing/out.fon")),
                     folder.Path("err"));
   EXPECT_EQ(run.status, 74);
-  EXPECT_NE(run.err.find("velk fontgen: cannot create"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("velk fontgen: cannot write"), std::string::npos) << run.err;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // err
   EXPECT_EQ(test::RunVelk("fontgen --family x", folder.Path("err")).status, 64);       // no -o
   EXPECT_EQ(test::RunVelk("fontgen --help", folder.Path("err")).out.rfind("usage: velk fontgen (--family NAME", 0), 0u);

@@ -243,7 +243,7 @@ TEST(VelkRender, AnOutputThatCannotBeWrittenExits74) {
       "render '" + project.script() + "' -o '" + project.folder().Path("missing/out.png") + "'",
       project.folder().Path("err"));
   EXPECT_EQ(run.status, 74);
-  EXPECT_NE(run.err.find("velk render: cannot create"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("velk render: cannot write"), std::string::npos) << run.err;
 }
 
 TEST(VelkRender, UsageErrors) {

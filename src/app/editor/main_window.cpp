@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +24,7 @@
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
 #include "emulation/render.h"
+#include "editor/window_placement.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
 #include "model/project.h"
@@ -34,13 +39,25 @@ constexpr std::array<const char*, 10> kAddCommands = {"Text",  "Digt",  "Image",
 
 QString ZoomText(double zoom) { return QString::number(static_cast<int>(100 / zoom)) + "%"; }
 
-// The save dialog: "txt|*.txt", default extension "scr.txt", asking before overwriting.
-QString SaveDialog(QWidget* parent) {
-  QFileDialog dialog(parent);
+// Scripts of projects made on Windows are often SCR.TXT.
+const QString kScriptFilter = "txt (*.txt *.TXT)";
+
+// The save dialog: "txt|*.txt", default extension "scr.txt", asking before
+// overwriting, opened in `folder`.
+QString SaveDialog(QWidget* parent, const QString& folder) {
+  QFileDialog dialog(parent, QString(), folder);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter("txt (*.txt)");
+  dialog.setNameFilter(kScriptFilter);
   dialog.setDefaultSuffix("scr.txt");
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+// The script of a drag, when it carries exactly one local .txt file.
+QString DroppedScript(const QMimeData* data) {
+  if (!data || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().first();
+  if (!url.isLocalFile() || !url.toLocalFile().endsWith(".txt", Qt::CaseInsensitive)) return {};
+  return url.toLocalFile();
 }
 
 }  // namespace
@@ -54,6 +71,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   setObjectName("TForm1");
   setWindowTitle(base_caption_);
   setMinimumSize(955, 460);
+  setAcceptDrops(true);
   project_->notifier = &notifier_;
   BuildMenus();
   BuildLayout();
@@ -79,18 +97,23 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("File");
+  QMenu* file = menuBar()->addMenu("&File");
   file->addAction("Open Project", QKeySequence("Ctrl+O"), this, &TForm1::OpenProjectCommand);
-  file->addAction("Save Project", QKeySequence("Ctrl+S"), this, &TForm1::SaveProjectCommand);
-  file->addAction("Save Project As...", this, &TForm1::SaveProjectAsCommand);
+  save_actions_ = {file->addAction("Save Project", QKeySequence("Ctrl+S"), this, &TForm1::SaveProjectCommand),
+                   file->addAction("Save Project As...", QKeySequence("Ctrl+Shift+S"), this,
+                                   &TForm1::SaveProjectAsCommand)};
   file->addAction("New Project...", QKeySequence("Ctrl+N"));  // has no action
+  file->addSeparator();
+  file->addAction("Quit", QKeySequence("Ctrl+Q"), this, &QWidget::close);
 
-  QMenu* add = menuBar()->addMenu("Add");
+  QMenu* add = menuBar()->addMenu("&Add");
   for (const char* kind : kAddCommands) add->addAction(kind)->setEnabled(false);  // the element dialogs come later
-  QMenu* library = menuBar()->addMenu("Library");
+  QMenu* library = menuBar()->addMenu("&Library");
   for (const char* entry : {"Images", "Colour", "Font"}) library->addAction(entry)->setEnabled(false);
-  QMenu* logic = menuBar()->addMenu("Logic");
-  QMenu* debug = menuBar()->addMenu("debug");
+  // Logic is a command of the menu bar itself: a click shows the logic editor.
+  logic_action_ = menuBar()->addAction("&Logic");
+  logic_action_->setEnabled(false);  // until the logic editor exists
+  QMenu* debug = menuBar()->addMenu("&debug");
   debug->addAction("ADC", this, [this] {
     debug_adc_->show();
     debug_adc_->raise();
@@ -102,9 +125,9 @@ void TForm1::BuildMenus() {
   });
   debug->addAction("Help", this, [this] { help_->exec(); });
   debug->addAction("DebSave")->setEnabled(false);
-  locked_menus_ = {add, library, logic, debug};
+  locked_menus_ = {add, library, debug};
 
-  QMenu* options = menuBar()->addMenu("Options");
+  QMenu* options = menuBar()->addMenu("&Options");
   QMenu* move = options->addMenu("Move");
   auto* move_group = new QActionGroup(this);
   move_with_shift_ = move->addAction("with Shift");
@@ -123,6 +146,11 @@ void TForm1::BuildMenus() {
     grid_group->addAction(action);
     connect(action, &QAction::triggered, this, [this, spacing] { ChooseGrid(spacing); });
   }
+  // F10 opens the menu bar, as desktop programs do.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(menuBar()->actions().value(0));
+  });
 }
 
 void TForm1::BuildLayout() {
@@ -133,6 +161,8 @@ void TForm1::BuildLayout() {
   page_box_ = new QComboBox(central);
   for (int page = 1; page <= 10; ++page) page_box_->addItem(QString::number(page));
   connect(page_box_, &QComboBox::currentIndexChanged, this, [this](int index) { ChoosePage(index + 1); });
+  page_box_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  page_box_->addAction("SWAP")->setEnabled(false);  // the page swap comes with the page tools
   top->addWidget(page_box_);
   top->addStretch();
   column->addLayout(top);
@@ -146,6 +176,7 @@ void TForm1::BuildLayout() {
   column->addWidget(tools);
 
   led_strip_ = new QLabel(central);
+  led_strip_->setObjectName("LedStrip");
   led_strip_->setFixedSize(300, 25);
   QPixmap black(300, 25);  // opaque black until the first cycle
   black.fill(Qt::black);
@@ -166,6 +197,8 @@ void TForm1::BuildLayout() {
   zoom_ = new QSlider(Qt::Horizontal, central);
   zoom_->setRange(0, kZoomPositions - 1);
   zoom_label_ = new QLabel(central);
+  // Wide enough for "200%", so the track bar never moves when the label changes.
+  zoom_label_->setFixedWidth(zoom_label_->fontMetrics().horizontalAdvance("2000%"));
   connect(zoom_, &QSlider::valueChanged, this, &TForm1::ChooseZoom);
   zoom_row->addWidget(zoom_);
   zoom_row->addWidget(zoom_label_);
@@ -182,12 +215,12 @@ void TForm1::BuildLayout() {
 }
 
 void TForm1::ApplyOptions() {
-  if (options_.maximized) {
-    setWindowState(Qt::WindowMaximized);
-  } else {
-    move(options_.main.topLeft());
-    resize(options_.main.size());
-  }
+  // The saved placement is the normal one even for a maximised window, so
+  // that un-maximising returns to it.
+  const QRect placement = PlaceOnScreens(options_.main);
+  move(placement.topLeft());
+  resize(placement.size());
+  if (options_.maximized) setWindowState(Qt::WindowMaximized);
   zoom_->setValue(options_.scale);
   ChooseZoom(zoom_->value());
   move_with_shift_->setChecked(options_.dragging_with_shift);
@@ -196,6 +229,7 @@ void TForm1::ApplyOptions() {
 void TForm1::SetEditingLock(bool locked) {
   editing_lock_ = locked;
   for (QMenu* menu : locked_menus_) menu->setEnabled(!locked);
+  for (QAction* action : save_actions_) action->setEnabled(!locked);
 }
 
 void TForm1::StopRender() {
@@ -205,9 +239,11 @@ void TForm1::StopRender() {
   render_.reset();
 }
 
-void TForm1::OpenScript(const QString& path) {
+void TForm1::OpenScript(const QString& chosen) {
+  const QString path = QFileInfo(chosen).absoluteFilePath();
   StopRender();
   project_file_.clear();
+  ClearPreview();
   page_box_->setCurrentIndex(0);
   OpenResult result;
   {
@@ -240,6 +276,14 @@ void TForm1::OpenScript(const QString& path) {
   status_[2]->setText(QString::asprintf("RAM Size = %.2f mb", project_->device_memory / 1048576.0));
 }
 
+void TForm1::ClearPreview() {
+  // Nothing of a previous project may stay on screen while no preview runs.
+  view_->ShowPreview(QImage());
+  led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip({}, Qt::black)));
+  status_[0]->clear();
+  status_[1]->clear();
+}
+
 bool TForm1::WriteScript(const QString& path) {
   std::string error;
   bool saved = false;
@@ -262,19 +306,43 @@ bool TForm1::SaveScript(const QString& path, bool as) {
   return true;
 }
 
+QString TForm1::DialogFolder() const {
+  return project_->folder.empty() ? QString() : QString::fromStdString(project_->folder);
+}
+
 void TForm1::OpenProjectCommand() {
-  const QString path = QFileDialog::getOpenFileName(this, "Open Project", QString(), "txt (*.txt)");
+  if (!MayLeaveProject()) return;
+  const QString path = QFileDialog::getOpenFileName(this, "Open Project", DialogFolder(), kScriptFilter);
   if (!path.isEmpty()) OpenScript(path);
 }
 
-void TForm1::SaveProjectCommand() {
-  if (editing_lock_) return;
-  SaveScript(project_file_.isEmpty() ? SaveDialog(this) : project_file_, false);
+TForm1::SaveOutcome TForm1::SaveProjectCommand() {
+  if (editing_lock_) return SaveOutcome::kRefused;
+  const QString path = project_file_.isEmpty() ? SaveDialog(this, DialogFolder()) : project_file_;
+  if (path.isEmpty()) return SaveOutcome::kCancelled;
+  return SaveScript(path, false) ? SaveOutcome::kSaved : SaveOutcome::kFailed;
 }
 
 void TForm1::SaveProjectAsCommand() {
   if (editing_lock_) return;
-  SaveScript(SaveDialog(this), true);
+  SaveScript(SaveDialog(this, DialogFolder()), true);
+}
+
+bool TForm1::MayLeaveProject() {
+  if (!render_) return true;
+  bool changed = false;
+  {
+    std::lock_guard lock(model_);
+    changed = HasUnsavedChanges(*project_);
+  }
+  if (!changed) return true;
+  const auto answer = QMessageBox::question(this, "Velk7", "Do you want to save the changes to the project?",
+                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::No) return true;
+  // A save that failed keeps the project (its reason was shown); a save
+  // dialog that was cancelled lets the user go on without saving.
+  return SaveProjectCommand() != SaveOutcome::kFailed;
 }
 
 void TForm1::ShowCycle(const RenderedCycle& cycle) {
@@ -322,25 +390,24 @@ Options TForm1::CurrentOptions() const {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (render_) {
-    bool changed = false;
-    {
-      std::lock_guard lock(model_);
-      changed = HasUnsavedChanges(*project_);
-    }
-    if (changed) {
-      const auto answer = QMessageBox::question(this, "Velk7", "Do you want to save the changes to the project?",
-                                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-      if (answer == QMessageBox::Cancel) {
-        event->ignore();
-        return;
-      }
-      if (answer == QMessageBox::Yes) SaveProjectCommand();
-    }
+  if (!MayLeaveProject()) {
+    event->ignore();
+    return;
   }
   StopRender();
   WriteOptions(options_path_, CurrentOptions());
   event->accept();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedScript(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString script = DroppedScript(event->mimeData());
+  if (script.isEmpty()) return;
+  event->acceptProposedAction();
+  if (MayLeaveProject()) OpenScript(script);
 }
 
 }  // namespace velk

@@ -38,7 +38,8 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QString options_path, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Open Project for a chosen file: the steps after the dialog.
+  // Open Project for a chosen file: the steps after the dialog. A relative
+  // name is taken from the working folder.
   void OpenScript(const QString& path);
   // Save Project and Save Project As for a chosen file; false when refused or failed.
   bool SaveScript(const QString& path, bool as);
@@ -60,6 +61,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
@@ -72,9 +75,15 @@ class TForm1 : public QMainWindow {
   void ChoosePage(int page);
   void ChooseZoom(int position);
   void ChooseGrid(int grid);
+  enum class SaveOutcome { kSaved, kCancelled, kFailed, kRefused };
   void OpenProjectCommand();
-  void SaveProjectCommand();
+  SaveOutcome SaveProjectCommand();
   void SaveProjectAsCommand();
+  // Asks about unsaved changes before the project is left (exit, another
+  // open); false when the user cancelled or the save failed.
+  bool MayLeaveProject();
+  void ClearPreview();
+  QString DialogFolder() const;
   bool WriteScript(const QString& path);
   Options CurrentOptions() const;
 
@@ -102,6 +111,8 @@ class TForm1 : public QMainWindow {
   int render_generation_ = 0;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;
+  std::vector<QAction*> save_actions_;
+  QAction* logic_action_ = nullptr;
   std::vector<QAction*> add_actions_;
 };
 

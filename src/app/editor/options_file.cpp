@@ -5,49 +5,71 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <string>
+
+#include "script/write_file.h"
 
 namespace velk {
+namespace {
+
+// A key that is missing or not a whole number keeps its default.
+int Number(const QSettings& ini, const QString& key, int fallback) {
+  bool ok = false;
+  const int value = ini.value(key).toString().trimmed().toInt(&ok);
+  return ok ? value : fallback;
+}
+
+void Line(std::string& text, const char* key, int value) { text += std::string(key) + "=" + std::to_string(value) + "\n"; }
+
+}  // namespace
 
 Options ReadOptions(const QString& path) {
-  QSettings ini(path, QSettings::IniFormat);
+  const QSettings ini(path, QSettings::IniFormat);
   Options o;
-  const auto number = [&ini](const char* key, int fallback) { return ini.value(key, fallback).toInt(); };
-  o.maximized = number("FormMain/Maximized", 0) == 1;
-  o.main = QRect(number("FormMain/Left", 0), number("FormMain/Top", 0), number("FormMain/Width", 1311),
-                 number("FormMain/Height", 752));
-  o.scale = number("FormMain/Scale", 10);
-  o.dragging_with_shift = number("FormMain/DraggingWithShift", 0) == 1;
-  o.can_list = {number("FormCANList/Top", 100), number("FormCANList/Left", 100)};
-  o.logic_edit = {number("FormLogicEdit/Top", 100), number("FormLogicEdit/Left", 100)};
+  o.maximized = Number(ini, "FormMain/Maximized", 0) == 1;
+  o.main = QRect(Number(ini, "FormMain/Left", 0), Number(ini, "FormMain/Top", 0), Number(ini, "FormMain/Width", 1311),
+                 Number(ini, "FormMain/Height", 752));
+  o.scale = Number(ini, "FormMain/Scale", 10);
+  o.dragging_with_shift = Number(ini, "FormMain/DraggingWithShift", 0) == 1;
+  o.can_list = {Number(ini, "FormCANList/Top", 100), Number(ini, "FormCANList/Left", 100)};
+  o.logic_edit = {Number(ini, "FormLogicEdit/Top", 100), Number(ini, "FormLogicEdit/Left", 100)};
   for (size_t i = 0; i < o.debug_di.size(); ++i)
-    o.debug_di[i] = number(qPrintable(QStringLiteral("FormDebugADC/DI.%1").arg(i + 1)), 1) == 1;
-  o.image_lib = QRect(number("FormImageLib/Left", 100), number("FormImageLib/Top", 100),
-                      number("FormImageLib/Width", 680), number("FormImageLib/Height", 675));
+    o.debug_di[i] = Number(ini, QStringLiteral("FormDebugADC/DI.%1").arg(i + 1), 1) == 1;
+  o.image_lib = QRect(Number(ini, "FormImageLib/Left", 100), Number(ini, "FormImageLib/Top", 100),
+                      Number(ini, "FormImageLib/Width", 680), Number(ini, "FormImageLib/Height", 675));
   return o;
 }
 
-void WriteOptions(const QString& path, const Options& o) {
-  QSettings ini(path, QSettings::IniFormat);
-  ini.setValue("FormMain/Maximized", o.maximized ? 1 : 0);
-  if (!o.maximized) {
-    ini.setValue("FormMain/Top", o.main.top());
-    ini.setValue("FormMain/Left", o.main.left());
-    ini.setValue("FormMain/Width", o.main.width());
-    ini.setValue("FormMain/Height", o.main.height());
-  }
-  ini.setValue("FormMain/Scale", o.scale);
-  ini.setValue("FormCANList/Top", o.can_list.top);
-  ini.setValue("FormCANList/Left", o.can_list.left);
-  ini.setValue("FormLogicEdit/Top", o.logic_edit.top);
-  ini.setValue("FormLogicEdit/Left", o.logic_edit.left);
-  for (size_t i = 0; i < o.debug_di.size(); ++i)
-    ini.setValue(QStringLiteral("FormDebugADC/DI.%1").arg(i + 1), o.debug_di[i] ? 1 : 0);
-  ini.setValue("FormMain/DraggingWithShift", o.dragging_with_shift ? 1 : 0);
-  ini.setValue("FormImageLib/Top", o.image_lib.top());
-  ini.setValue("FormImageLib/Left", o.image_lib.left());
-  ini.setValue("FormImageLib/Width", o.image_lib.width());
-  ini.setValue("FormImageLib/Height", o.image_lib.height());
-  ini.sync();
+std::string OptionsText(const Options& o) {
+  // Written by hand rather than through QSettings, which sorts the keys: the
+  // file keeps the program's own order of sections and keys.
+  std::string text = "[FormMain]\n";
+  Line(text, "Maximized", o.maximized ? 1 : 0);
+  Line(text, "Top", o.main.top());
+  Line(text, "Left", o.main.left());
+  Line(text, "Width", o.main.width());
+  Line(text, "Height", o.main.height());
+  Line(text, "Scale", o.scale);
+  Line(text, "DraggingWithShift", o.dragging_with_shift ? 1 : 0);
+  text += "\n[FormCANList]\n";
+  Line(text, "Top", o.can_list.top);
+  Line(text, "Left", o.can_list.left);
+  text += "\n[FormLogicEdit]\n";
+  Line(text, "Top", o.logic_edit.top);
+  Line(text, "Left", o.logic_edit.left);
+  text += "\n[FormDebugADC]\n";
+  for (size_t i = 0; i < o.debug_di.size(); ++i) Line(text, ("DI." + std::to_string(i + 1)).c_str(), o.debug_di[i] ? 1 : 0);
+  text += "\n[FormImageLib]\n";
+  Line(text, "Top", o.image_lib.top());
+  Line(text, "Left", o.image_lib.left());
+  Line(text, "Width", o.image_lib.width());
+  Line(text, "Height", o.image_lib.height());
+  return text;
+}
+
+bool WriteOptions(const QString& path, const Options& options) {
+  std::string error;
+  return WriteFileAtomically(path.toStdString(), OptionsText(options), error);
 }
 
 QString OptionsPath() {

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <string>
 
 namespace velk {
 
@@ -26,10 +27,15 @@ struct Options {
 // Reads the file; every key that is missing keeps its default.
 Options ReadOptions(const QString& path);
 
-// Writes every key in the program's order: FormMain placement (only
-// Maximized when maximised, so the last normal placement stays), Scale,
-// FormCANList, FormLogicEdit, FormDebugADC, DraggingWithShift, FormImageLib.
-void WriteOptions(const QString& path, const Options& options);
+// The file's text: every key in the program's order, FormMain placement,
+// Scale, FormCANList, FormLogicEdit, FormDebugADC, DraggingWithShift (which
+// lives in FormMain), FormImageLib. For a maximised window `main` is the last
+// normal placement, so the file keeps it.
+std::string OptionsText(const Options& options);
+
+// Replaces the file with OptionsText, whole or not at all; false when it
+// could not be written.
+bool WriteOptions(const QString& path, const Options& options);
 
 // Options.ini beside the executable, or in the user's configuration folder
 // when the executable's folder cannot be written.

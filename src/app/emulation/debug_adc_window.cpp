@@ -3,6 +3,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCursor>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <QToolTip>
+
+#include "editor/window_placement.h"
 
 #include "model/project.h"
 #include "script/references.h"
@@ -44,30 +51,49 @@ const std::vector<DebugSlider>& DebugSliders() {
   return sliders;
 }
 
+QString SliderValueText(const DebugSlider& slider, int position) {
+  const auto value = static_cast<double>(static_cast<float>(static_cast<long double>(position) * slider.scale));
+  const int decimals = slider.scale < 0.1L ? 2 : slider.scale < 1 ? 1 : 0;
+  return QString::number(value, 'f', decimals);
+}
+
 TfDebugADC::TfDebugADC(Project& project, std::mutex& model, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A tool window over the main window: only a close button and the system menu.
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       project_(project),
-      model_(model) {
+      model_(model),
+      content_(new QWidget) {
   setObjectName("TfDebugADC");
   setWindowTitle("ADC debug");
-  setFixedSize(466, 728);
-  auto* grid = new QGridLayout(this);
+  content_->setFixedSize(kClientSize);
+  // On a screen smaller than the window's client area the rows scroll.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content_);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(scroll);
+  auto* grid = new QGridLayout(content_);
   const std::vector<DebugSlider>& rows = DebugSliders();
   for (size_t row = 0; row < rows.size(); ++row) {
-    auto* slider = new QSlider(Qt::Horizontal, this);
+    auto* slider = new QSlider(Qt::Horizontal, content_);
     slider->setRange(rows[row].minimum, rows[row].maximum);
     slider->setValue(rows[row].initial);
-    grid->addWidget(new QLabel(rows[row].label, this), static_cast<int>(row), 0);
+    grid->addWidget(new QLabel(rows[row].label, content_), static_cast<int>(row), 0);
     grid->addWidget(slider, static_cast<int>(row), 1);
     connect(slider, &QSlider::valueChanged, this, [this, row] { WriteSlider(row); });
+    // While it moves, the bar tells its value in the input's own scale (2.50 for ADC 3 at 250).
+    connect(slider, &QSlider::sliderMoved, this, [slider, row](int position) {
+      QToolTip::showText(QCursor::pos(), SliderValueText(DebugSliders()[row], position), slider);
+    });
     sliders_.push_back(slider);
     WriteSlider(row);
   }
   for (size_t line = 0; line < 2; ++line) {
     auto* boxes = new QHBoxLayout;
     for (size_t i = line * 5; i < (line == 0 ? 5 : kBoxes.size()); ++i) {
-      boxes_[i] = new QCheckBox(kBoxes[i].label, this);
+      boxes_[i] = new QCheckBox(kBoxes[i].label, content_);
       connect(boxes_[i], &QCheckBox::clicked, this, [this, i] { WriteBox(i); });
       boxes->addWidget(boxes_[i]);
     }
@@ -75,8 +101,19 @@ TfDebugADC::TfDebugADC(Project& project, std::mutex& model, QWidget* parent)
   }
 }
 
+void TfDebugADC::FitOnScreen() {
+  // The client area where the screen holds it with the window's frame, else
+  // as much as it holds; the frame is known once the window exists.
+  create();
+  const QMargins frame = windowHandle()->frameMargins();
+  const QRect placed = PlaceOnScreens(QRect(pos(), kClientSize.grownBy(frame)));
+  setFixedSize(placed.size().shrunkBy(frame));
+  move(placed.topLeft());  // a window's position is its frame's
+}
+
 void TfDebugADC::WriteSlider(size_t row) {
   const DebugSlider& slider = DebugSliders()[row];
+  sliders_[row]->setToolTip(SliderValueText(slider, sliders_[row]->value()));
   // The scaled value is computed in extended precision and kept as a 32-bit real.
   const auto value = static_cast<float>(static_cast<long double>(sliders_[row]->value()) * slider.scale);
   std::lock_guard lock(model_);
@@ -90,6 +127,7 @@ void TfDebugADC::WriteBox(size_t index) {
 }
 
 void TfDebugADC::showEvent(QShowEvent* event) {
+  FitOnScreen();
   {
     std::lock_guard lock(model_);
     for (size_t i = 0; i < kBoxes.size(); ++i) {

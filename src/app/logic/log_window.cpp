@@ -8,7 +8,7 @@
 
 namespace velk {
 
-TfLog::TfLog(Log& log, QWidget* parent) : QWidget(parent, Qt::Window), log_(log), text_(new QPlainTextEdit(this)) {
+TfLog::TfLog(Log& log, QWidget* parent) : QWidget(parent, Qt::Tool), log_(log), text_(new QPlainTextEdit(this)) {
   setObjectName("TfLog");
   setWindowTitle("Log");
   resize(600, 400);

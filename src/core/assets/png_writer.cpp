@@ -69,7 +69,7 @@ bool WriteRows(std::vector<png_bytep>& rows, int width, int colour_type, const s
   const std::string temporary = path + ".writing-" + std::to_string(getpid());
   PngSink sink{std::fopen(temporary.c_str(), "wb"), {}};
   if (!sink.file) {
-    reason = "cannot create " + temporary + ": " + std::strerror(errno);
+    reason = "cannot write " + path + ": " + std::strerror(errno);  // the target, not our temporary name
     return false;
   }
   const bool encoded = Encode(&sink, rows.data(), width, static_cast<int>(rows.size()), colour_type);

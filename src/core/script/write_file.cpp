@@ -31,7 +31,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   const std::string temporary = path + ".saving-" + std::to_string(getpid());
   const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (descriptor < 0) {
-    error = "cannot create " + temporary + ": " + std::strerror(errno);
+    error = "cannot write " + path + ": " + std::strerror(errno);  // the user knows the target, not our temporary name
     return false;
   }
   struct stat target {};

@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a package named after the script it carries", kLogoAndScript, {"logo.png", "scr.txt"}, "scr.txt",
                     "the package would replace scr.txt, which it carries"},
         RefusedCase{"a package in a folder that does not exist", kLogoAndScript, {"logo.png", "scr.txt"},
-                    "no/scr.velk", "cannot create"}));
+                    "no/scr.velk", "cannot write"}));
 
 TEST(WritePackage, HoldsAtMost16MiB) {
   test::TempFolder folder;
@@ -283,7 +283,7 @@ TEST(WritePackage, AnUnwritableFolderLeavesThePreviousPackage) {
     GTEST_SKIP() << "this machine lets no process give up root and still read " << folder.Path("logo.png");
   }
   EXPECT_EXIT(WriteInChild(*project, "scr.velk", test::GiveUpRoot), ::testing::ExitedWithCode(1),
-              "cannot create .*scr.velk.saving-.*: Permission denied");
+              "cannot write .*/scr.velk: Permission denied");
   chmod(folder.path().c_str(), 0700);
   EXPECT_EQ(ReadAll(folder.Path("scr.velk")), "previous");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);

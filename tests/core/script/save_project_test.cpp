@@ -42,7 +42,8 @@ TEST(WriteLinesAtomically, FailureLeavesThePreviousFile) {
   std::string error;
   // A target inside a folder that does not exist cannot be written.
   EXPECT_FALSE(WriteLinesAtomically(folder.Path("missing/scr.txt"), {"x"}, error));
-  EXPECT_NE(error.find("missing/scr.txt"), std::string::npos);
+  // The reason names the script the user saves, never the temporary file beside it.
+  EXPECT_EQ(error, "cannot write " + folder.Path("missing/scr.txt") + ": No such file or directory");
   // A target that is a folder cannot be replaced; the temporary file goes again.
   std::filesystem::create_directory(folder.Path("dir"));
   EXPECT_FALSE(WriteLinesAtomically(folder.Path("dir"), {"x"}, error));
@@ -100,7 +101,7 @@ TEST(SaveProject, AnUnwritableFolderLeavesThePreviousScript) {
     GTEST_SKIP() << "this machine lets no process give up root and still reach " << folder.path();
   }
   EXPECT_EXIT(SaveInChild(*project, path, test::GiveUpRoot), ::testing::ExitedWithCode(1),
-              "cannot create .*scr.txt.saving-.*: Permission denied");
+              "cannot write .*/scr.txt: Permission denied");
   chmod(folder.path().c_str(), 0700);
   EXPECT_EQ(ReadAll(path), kPreviousScript);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
