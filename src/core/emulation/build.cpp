@@ -1,6 +1,8 @@
 #include "emulation/build.h"
 
+#include "editing/enable_input_names.h"
 #include "emulation/math_expression.h"
+#include "model/element_input.h"
 #include "model/project.h"
 #include "script/parse_statement.h"
 #include "script/references.h"
@@ -8,27 +10,8 @@
 namespace velk {
 namespace {
 
-constexpr std::string_view kStrangeElement = "Попалось что-то непонятное :)";
-
 void Inform(Project& project, std::string_view text) {
   if (project.notifier) project.notifier->Inform(text);
-}
-
-// The parameter records whose value input Build links again through its name.
-Link* InputOf(ElementParams& params, std::string** name) {
-  return std::visit(
-      [name](auto& p) -> Link* {
-        using P = std::decay_t<decltype(p)>;
-        if constexpr (std::is_same_v<P, BarLParams> || std::is_same_v<P, DigtParams> ||
-                      std::is_same_v<P, ArrowParams> || std::is_same_v<P, BarSParams> ||
-                      std::is_same_v<P, BarTParams>) {
-          *name = &p.input_name;
-          return &p.input;
-        } else {
-          return nullptr;
-        }
-      },
-      params);
 }
 
 void ClearLogicPart(Project& project) {
@@ -56,14 +39,13 @@ void RelinkElements(Project& project) {
       }
       if (element.enable_name.starts_with("@")) element.enable = ResolveDigital(project, element.enable_name);
       if (element.enable.Empty()) element.enable = kLinkHi;
-      std::string* name = nullptr;
-      Link* input = InputOf(element.params, &name);
-      if (!input) continue;
-      if (name->starts_with("@")) {
-        if (const Link link = ResolveAnalogue(project, *name); !link.Empty()) *input = link;
-        name->clear();
-      } else if (const std::string alias = SlotNameOrAlias(project, *input); alias.starts_with("@")) {
-        *name = alias;
+      const ElementInput input = InputOf(element.params);
+      if (!input.link) continue;
+      if (input.name->starts_with("@")) {
+        if (const Link link = ResolveAnalogue(project, *input.name); !link.Empty()) *input.link = link;
+        input.name->clear();
+      } else if (const std::string alias = SlotNameOrAlias(project, *input.link); alias.starts_with("@")) {
+        *input.name = alias;
       }
     }
   }
@@ -85,24 +67,6 @@ CleanedLine CleanLogicLine(std::string_view line) {
   if (semicolon + 1 != text.size()) return {CleanedLine::Rejected, "Logic:ERR = something extra after \";\""};
   text.pop_back();
   return {CleanedLine::Statement, std::move(text)};
-}
-
-void RefreshEnableInputNames(Project& project) {
-  for (Page_Def& page : project.pages) {
-    for (Struct_gr_element& element : page.elements) {
-      if (element.kind == kKindGroup) continue;
-      if (!IsElementKind(element.kind)) {  // the walk stops here
-        Inform(project, kStrangeElement);
-        return;
-      }
-      const std::string enable = SlotNameOrAlias(project, element.enable);
-      element.enable_name = enable.starts_with("@") ? enable : std::string();
-      std::string* name = nullptr;
-      const Link* input = InputOf(element.params, &name);
-      if (!input) continue;
-      if (const std::string alias = SlotNameOrAlias(project, *input); alias.starts_with("@")) *name = alias;
-    }
-  }
 }
 
 BuildResult Build(Project& project) {

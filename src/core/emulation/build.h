@@ -23,10 +23,6 @@ struct BuildResult {
   int marked_line = -1;  // 0-based index of the line to mark, -1 for none
 };
 
-// Stores in every element the @names through which its ENABLE and INPUT are
-// known, so that a rebuilt logic can link them again.
-void RefreshEnableInputNames(Project& project);
-
 // Rebuilds the logic part of the model from the logic text: the logic editor's
 // Build. The caller holds the model lock.
 BuildResult Build(Project& project);

@@ -48,15 +48,21 @@ struct RectangleParams {
   uint8_t style = 0;  // 0 SOLID, 1 V_SHADE, 2 H_SHADE
   int32_t colour1 = 0;
   int32_t colour2 = 0;
+
+  friend bool operator==(const RectangleParams&, const RectangleParams&) = default;
 };
 
 struct PictogramParams {
   int32_t image = 0;
   int32_t colour = 0;
+
+  friend bool operator==(const PictogramParams&, const PictogramParams&) = default;
 };
 
 struct ImageParams {
   int32_t image = 0;
+
+  friend bool operator==(const ImageParams&, const ImageParams&) = default;
 };
 
 struct TextParams {
@@ -64,6 +70,8 @@ struct TextParams {
   int32_t colour = 0;
   int32_t font = 0;
   std::string text;  // UTF-8 bytes, at most kMaxTextBytes
+
+  friend bool operator==(const TextParams&, const TextParams&) = default;
 };
 
 struct DigtParams {
@@ -74,6 +82,8 @@ struct DigtParams {
   Link input;
   uint8_t format = 0;  // 0 (NUMERIC) ... 5 (MIN:SEC:MS)
   uint8_t dps = 0;
+
+  friend bool operator==(const DigtParams&, const DigtParams&) = default;
 };
 
 struct BarLParams {
@@ -87,6 +97,8 @@ struct BarLParams {
   float last_input = 0;
   Link input;
   uint8_t recolour = 0;
+
+  friend bool operator==(const BarLParams&, const BarLParams&) = default;
 };
 
 struct BarSParams {
@@ -102,6 +114,8 @@ struct BarSParams {
   float first_angle = 0;
   float last_angle = 0;
   uint32_t spare = 0;
+
+  friend bool operator==(const BarSParams&, const BarSParams&) = default;
 };
 
 struct BarTParams {
@@ -114,6 +128,8 @@ struct BarTParams {
   float last_input = 0;
   Link input;
   uint8_t recolour = 0;
+
+  friend bool operator==(const BarTParams&, const BarTParams&) = default;
 };
 
 struct ArrowParams {
@@ -127,6 +143,8 @@ struct ArrowParams {
   int32_t xc = 0;
   int32_t yc = 0;
   Link input;
+
+  friend bool operator==(const ArrowParams&, const ArrowParams&) = default;
 };
 
 struct TicksParams {
@@ -138,11 +156,15 @@ struct TicksParams {
   int32_t colour = 0;
   uint8_t type = 0;  // 0 H, 1 V, 2 C
   uint8_t recolour = 0;
+
+  friend bool operator==(const TicksParams&, const TicksParams&) = default;
 };
 
 // A GROUP entry's parameters: the number of its group record.
 struct GroupRef {
   int32_t group = 0;
+
+  friend bool operator==(const GroupRef&, const GroupRef&) = default;
 };
 
 using ElementParams =
@@ -163,6 +185,8 @@ struct Struct_gr_element {
   std::string group;    // group name as written (UTF-8 bytes)
   std::string comment;  // the element's name in the element list
   std::array<int32_t, 5> drawn_bounds{};
+
+  friend bool operator==(const Struct_gr_element&, const Struct_gr_element&) = default;
 };
 
 inline constexpr size_t kPageCount = 10;

@@ -117,6 +117,14 @@ void DeleteElement(Project& project, int page, size_t position) {
   elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
+bool InsertElement(Project& project, int page, size_t position, const Struct_gr_element& element) {
+  if (page < 1 || page > static_cast<int>(kPageCount)) return false;
+  std::vector<Struct_gr_element>& elements = project.Page(page).elements;
+  if (position > elements.size() || elements.size() >= kMaxElements) return false;
+  elements.insert(elements.begin() + static_cast<std::ptrdiff_t>(position), element);
+  return true;
+}
+
 int FindGroup(const Project& project, std::string_view name, int page) {
   for (int g = 1; g < static_cast<int>(kGroupRecords); ++g) {
     const GroupRecord& record = project.groups[static_cast<size_t>(g)];

@@ -136,6 +136,11 @@ bool AppendElement(Project& project, const Struct_gr_element& element);
 // Removes the element at `position` (0-based) of page 1..10, keeping the order.
 void DeleteElement(Project& project, int page, size_t position);
 
+// Puts an element back at `position` of page 1..10, the elements from there
+// on moving down one index: what undoing a delete needs. False (nothing
+// changed) for a page outside 1..10, a position past the end or a full page.
+bool InsertElement(Project& project, int page, size_t position, const Struct_gr_element& element);
+
 // The number of the group (name, page), 0 when it does not exist yet.
 int FindGroup(const Project& project, std::string_view name, int page);
 

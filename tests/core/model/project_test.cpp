@@ -149,6 +149,20 @@ TEST(Project, AppendAndDeleteKeepListOrder) {
   EXPECT_EQ(project->Page(1).count(), 0u);
 }
 
+TEST(Project, InsertPutsAnElementBackWhereADeleteTookIt) {
+  auto project = NewProject();
+  for (int x = 0; x < 3; ++x) ASSERT_TRUE(AppendElement(*project, Rectangle(2, x)));
+  const Struct_gr_element taken = project->Page(2).elements[1];
+  DeleteElement(*project, 2, 1);
+  ASSERT_TRUE(InsertElement(*project, 2, 1, taken));
+  ASSERT_EQ(project->Page(2).count(), 3u);
+  for (int x = 0; x < 3; ++x) EXPECT_EQ(project->Page(2).elements[static_cast<size_t>(x)].x, x);
+  EXPECT_TRUE(InsertElement(*project, 2, 3, taken));  // at the end
+  EXPECT_FALSE(InsertElement(*project, 2, 5, taken));
+  EXPECT_FALSE(InsertElement(*project, 11, 0, taken));
+  EXPECT_EQ(project->Page(2).count(), 4u);
+}
+
 TEST(Project, AppendRefusesAFullPageAndAPageOutsideOneToTen) {
   auto project = NewProject();
   for (size_t i = 0; i < kMaxElements; ++i) ASSERT_TRUE(AppendElement(*project, Rectangle(1, 0)));
@@ -156,6 +170,8 @@ TEST(Project, AppendRefusesAFullPageAndAPageOutsideOneToTen) {
   EXPECT_EQ(project->Page(1).count(), kMaxElements);
   EXPECT_FALSE(AppendElement(*project, Rectangle(0, 0)));
   EXPECT_FALSE(AppendElement(*project, Rectangle(11, 0)));
+  EXPECT_FALSE(InsertElement(*project, 1, 0, Rectangle(1, 0)));
+  EXPECT_EQ(project->Page(1).count(), kMaxElements);
 }
 
 TEST(Project, RegisterGroupSharesANameOnAPageAndSeparatesPages) {

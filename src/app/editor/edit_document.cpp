@@ -1,0 +1,217 @@
+#include "editor/edit_document.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "editing/apply_move.h"
+#include "editing/delete_element.h"
+#include "editing/element_list.h"
+#include "editing/page_selector.h"
+#include "editing/reorder.h"
+#include "editing/selection.h"
+#include "editor/commands/change_links_command.h"
+#include "editor/commands/delete_element_command.h"
+#include "editor/commands/element_records.h"
+#include "editor/commands/move_elements_command.h"
+#include "editor/commands/reorder_command.h"
+#include "model/project.h"
+
+namespace velk {
+
+EditDocument::EditDocument(Project& project, std::mutex& model, EditorState& state, QObject* parent)
+    : QObject(parent), project_(project), model_(model), state_(state) {}
+
+template <typename Edit>
+void EditDocument::RecordApply(int merge_key, bool links, Edit edit) {
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    const int selected = SelectedElement(project_, state_);
+    ElementRecords records = TakeRecords(project_, state_.page, static_cast<size_t>(std::max(selected, 0)),
+                                         ElementsMovedByApply(project_, state_));
+    edit();
+    TakeAfter(project_, records);
+    if (selected >= 0 && records.after != records.before) {
+      if (links) command = std::make_unique<ChangeLinksCommand>(*this, std::move(records));
+      else command = std::make_unique<MoveElementsCommand>(*this, std::move(records), merge_key);
+    }
+  }
+  Push(command.release());
+}
+
+void EditDocument::Push(QUndoCommand* command) {
+  if (command) stack_.push(command);
+  Announce();
+}
+
+int EditDocument::NudgeKey() {
+  if (nudge_key_ == 0) nudge_key_ = ++keys_;
+  return nudge_key_;
+}
+
+void EditDocument::Clear() {
+  stack_.clear();
+  nudge_key_ = 0;
+  {
+    std::lock_guard lock(model_);
+    StartEditing(project_, state_);
+  }
+  Announce();
+}
+
+void EditDocument::FillNameRows() {
+  {
+    std::lock_guard lock(model_);
+    velk::FillNameRows(project_, state_);
+  }
+  Announce();
+}
+
+void EditDocument::ChoosePage(int page) {
+  nudge_key_ = 0;
+  {
+    std::lock_guard lock(model_);
+    velk::ChoosePage(project_, state_, page);
+  }
+  Announce();
+}
+
+void EditDocument::SelectRow(int row) {
+  nudge_key_ = 0;
+  {
+    std::lock_guard lock(model_);
+    velk::SelectRow(project_, state_, row);
+  }
+  Announce();
+}
+
+DoubleClickAction EditDocument::DoubleClickRow(int row) {
+  nudge_key_ = 0;
+  DoubleClickAction action = DoubleClickAction::kNone;
+  {
+    std::lock_guard lock(model_);
+    action = velk::DoubleClickRow(project_, state_, row);
+  }
+  Announce();
+  return action;
+}
+
+void EditDocument::PressCanvas(const CanvasPointer& pointer) {
+  nudge_key_ = 0;
+  drag_key_ = ++keys_;  // every drag is a step of its own
+  {
+    std::lock_guard lock(model_);
+    velk::PressCanvas(project_, state_, pointer);
+  }
+  Announce();
+}
+
+void EditDocument::ReleaseCanvas(const CanvasPointer& pointer) {
+  nudge_key_ = 0;
+  {
+    std::lock_guard lock(model_);
+    velk::ReleaseCanvas(project_, state_, pointer);
+  }
+  Announce();
+}
+
+void EditDocument::MoveCanvas(const CanvasPointer& pointer) {
+  nudge_key_ = 0;
+  RecordApply(drag_key_, false, [&] { velk::MoveCanvas(project_, state_, pointer); });
+}
+
+bool EditDocument::WindowArrow(Arrow arrow, bool shift, bool window_focused) {
+  bool consumed = false;
+  RecordApply(NudgeKey(), false, [&] { consumed = velk::WindowArrow(project_, state_, arrow, shift, window_focused); });
+  return consumed;
+}
+
+bool EditDocument::ListArrow(Arrow arrow, bool shift, bool ctrl) {
+  // Without Shift the key opens or closes a group, or is the list's own: no nudge.
+  if (!shift) nudge_key_ = 0;
+  const int key = shift ? NudgeKey() : 0;
+  bool consumed = false;
+  RecordApply(key, false, [&] { consumed = velk::ListArrow(project_, state_, arrow, shift, ctrl); });
+  return consumed;
+}
+
+void EditDocument::TypePosition(Axis axis, int32_t value) {
+  nudge_key_ = 0;
+  RecordApply(0, false, [&] { velk::TypePosition(project_, state_, axis, value); });
+}
+
+bool EditDocument::EnterOffset(Axis axis, std::string_view text) {
+  nudge_key_ = 0;
+  bool read = false;
+  RecordApply(0, false, [&] { read = velk::EnterOffset(project_, state_, axis, text); });
+  return read;
+}
+
+void EditDocument::ChooseNameEntry(PanelRow which, int entry) {
+  nudge_key_ = 0;
+  RecordApply(0, true, [&] { velk::ChooseNameEntry(project_, state_, which, entry); });
+}
+
+void EditDocument::ChooseNameInstance(PanelRow which, int instance) {
+  nudge_key_ = 0;
+  RecordApply(0, true, [&] { velk::ChooseNameInstance(project_, state_, which, instance); });
+}
+
+void EditDocument::MoveUp() {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    if (const std::optional<Rotation> rotation = MoveSelectedUp(project_, state_))
+      command = std::make_unique<ReorderCommand>(*this, state_.page, *rotation);
+  }
+  Push(command.release());
+}
+
+void EditDocument::MoveDown() {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    if (const std::optional<Rotation> rotation = MoveSelectedDown(project_, state_))
+      command = std::make_unique<ReorderCommand>(*this, state_.page, *rotation);
+  }
+  Push(command.release());
+}
+
+void EditDocument::DeleteSelected() {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    const int index = SelectedElement(project_, state_);
+    if (index >= 0) {
+      const int page = state_.page;
+      Struct_gr_element element = project_.Page(page).elements[static_cast<size_t>(index)];
+      if (DeleteSelectedElement(project_, state_) == DeleteOutcome::kDeleted)
+        command = std::make_unique<DeleteElementCommand>(*this, page, static_cast<size_t>(index), std::move(element));
+    }
+  }
+  Push(command.release());
+}
+
+void EditDocument::Reveal(int page, size_t index) { RevealElement(project_, state_, page, index); }
+
+void EditDocument::Rotate(int page, const Rotation& rotation) {
+  if (page != state_.page) velk::ChoosePage(project_, state_, page);
+  if (page != state_.page) return;
+  RotateElements(project_, state_, rotation);
+  RevealElement(project_, state_, page, rotation.moved_to);
+}
+
+void EditDocument::DeleteAt(int page, size_t index) {
+  RevealElement(project_, state_, page, index);
+  if (state_.page != page || index >= project_.Page(page).count()) return;
+  const int row = state_.selected_row;
+  DeleteElement(project_, page, index);
+  SettleAfterDelete(project_, state_, row);
+}
+
+void EditDocument::Announce() { Q_EMIT Changed(state_.page, SelectedElement(project_, state_)); }
+
+}  // namespace velk

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QObject>
+#include <QUndoStack>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string_view>
+
+#include "editing/canvas_mouse.h"
+#include "editing/editor_keys.h"
+#include "editing/editor_state.h"
+#include "editing/name_rows.h"
+#include "editing/property_edits.h"
+
+namespace velk {
+
+struct Project;
+struct Rotation;
+
+// The editor's document: the one way the window edits the project. It holds
+// references to the project, the model mutex and the editor's state (the
+// window owns them), and owns the undo stack. The window calls one function
+// per user action; each takes the model lock, runs the editing operation,
+// records an edit of the model as one command on the stack, and emits
+// Changed, after which the window mirrors the state (list rows, selection,
+// property panel). Edit ▸ Undo and Redo are the stack's undo() and redo().
+class EditDocument : public QObject {
+  Q_OBJECT
+
+ public:
+  EditDocument(Project& project, std::mutex& model, EditorState& state, QObject* parent = nullptr);
+
+  QUndoStack& undo_stack() { return stack_; }
+  Project& project() { return project_; }
+  std::mutex& model() { return model_; }
+  EditorState& state() { return state_; }
+
+  // After every Open: the undo stack emptied, page 1 listed, the Visible and
+  // Input rows filled when the logic was accepted.
+  void Clear();
+  // The Visible and Input rows filled, as when the window is first shown.
+  void FillNameRows();
+
+  // Selection and navigation; nothing here is an edit.
+  void ChoosePage(int page);
+  void SelectRow(int row);  // a list row clicked or reached by Up/Down; -1 the empty space
+  DoubleClickAction DoubleClickRow(int row);
+  void PressCanvas(const CanvasPointer& pointer);
+  void ReleaseCanvas(const CanvasPointer& pointer);
+
+  // Edits: each is one undo step, except that the moves of one drag and a
+  // run of arrow-key nudges of one element merge into one.
+  void MoveCanvas(const CanvasPointer& pointer);
+  bool WindowArrow(Arrow arrow, bool shift, bool window_focused);
+  bool ListArrow(Arrow arrow, bool shift, bool ctrl);
+  void TypePosition(Axis axis, int32_t value);
+  bool EnterOffset(Axis axis, std::string_view text);
+  void ChooseNameEntry(PanelRow which, int entry);
+  void ChooseNameInstance(PanelRow which, int instance);
+  void MoveUp();
+  void MoveDown();
+  void DeleteSelected();
+
+  // For the commands, under the model lock: shows element `index` of `page`
+  // selected; puts the rotation of a reorder on its page; deletes element
+  // `index` of `page` as Delete does.
+  void Reveal(int page, size_t index);
+  void Rotate(int page, const Rotation& rotation);
+  void DeleteAt(int page, size_t index);
+  // Tells the window what to show now: the current page and the selected element (-1 none).
+  void Announce();
+
+ Q_SIGNALS:
+  void Changed(int page, int element);
+
+ private:
+  // Runs an edit that goes through apply and records what it changed of the
+  // elements it moves; commands with the same non-zero key merge.
+  template <typename Edit>
+  void RecordApply(int merge_key, bool links, Edit edit);
+  void Push(QUndoCommand* command);
+  int NudgeKey();
+
+  Project& project_;
+  std::mutex& model_;
+  EditorState& state_;
+  QUndoStack stack_;
+  int keys_ = 0;      // the last merge key handed out
+  int nudge_key_ = 0;  // the key of the current run of nudges, 0 when the last action was none
+  int drag_key_ = 0;
+};
+
+}  // namespace velk
