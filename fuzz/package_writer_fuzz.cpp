@@ -1,9 +1,10 @@
 // The device package of a random file list: names of any bytes and length,
 // some of them present in the project folder with random contents (empty
-// ones too), the list marked incomplete or not, the package named out.velk
-// or after one of the files it carries. A written package must carry every
-// listed file as it is on disk; a refused one must leave the folder as it
-// was; neither may leave a temporary file behind.
+// ones too), some marked as not loaded, the list marked incomplete or not,
+// the package named out.velk or after one of the files it carries. A written
+// package must carry every listed file as it is on disk, none that did not
+// load and none from outside the folder; a refused one must leave the folder
+// as it was; neither may leave a temporary file behind.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -72,11 +73,25 @@ std::map<std::string, std::string> FolderContents() {
   return files;
 }
 
+// Whether a name reaches outside the folder once its ".." are resolved, as
+// the file system would without links: a looser test than the writer's,
+// which refuses any name that climbs above the folder on the way.
+bool LeavesTheFolder(const std::string& name) {
+  std::string path = name.substr(0, name.find('\0'));
+  for (char& c : path) c = c == '\\' ? '/' : c;
+  if (!path.empty() && path.front() == '/') return true;
+  const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+  return !normal.empty() && *normal.begin() == "..";
+}
+
 void ExpectPackage(const velk::Project& project, const std::string& bytes) {
+  for (const velk::UnloadedPackageFile& file : project.package.unloaded)
+    if (file.index < project.package.names.size()) Fail("a package carries a file that did not load");
   const auto& names = project.package.names;
   if (bytes.size() < 12 + 140 * names.size() || U32(bytes, 8) != names.size()) Fail("package directory wrong");
   size_t position = 12 + 140 * names.size();
   for (size_t i = 0; i < names.size(); ++i) {
+    if (LeavesTheFolder(names[i])) Fail("a package carries " + names[i] + ", outside the project folder");
     const std::string contents = ReadAll(velk::ProjectFilePath(project.folder, names[i]));
     const size_t entry = 12 + 140 * i;
     if (bytes.compare(entry, names[i].size(), names[i]) != 0 || U32(bytes, entry + 132) != contents.size() ||
@@ -100,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < count && input.remaining_bytes() > 0; ++i) {
     const std::string name = input.ConsumeRandomLengthString(160);
     project->package.names.push_back(name);
+    if (input.ConsumeIntegralInRange<int>(0, 15) == 0) project->package.unloaded.push_back({i, "a picture"});
     if (!input.ConsumeBool() || !MayCreate(name)) continue;
     if (Create(name, input.ConsumeRandomLengthString(4096)) && input.ConsumeBool()) target = name;
   }

@@ -20,10 +20,11 @@ const Command kPackageCommand = {
     "script's name with \".velk\" for its extension. The package carries\n"
     "logo.png, the folder's scr.txt as it is on disk, then every image and font\n"
     "file the script loaded, in load order. The log of the load goes to stderr.\n"
-    "Nothing is written when the script does not load or a file is missing,\n"
-    "empty or over the bounds (100 files, names of 131 characters, 16 MiB);\n"
-    "the reason goes to stderr. The exit status is 0 when the package was\n"
-    "written, else 1.\n",
+    "Nothing is written when the script does not load, a listed file lies\n"
+    "outside the project folder or did not load as the picture or font its\n"
+    "line declares, or a file is missing, empty or over the bounds (100 files,\n"
+    "names of 131 characters, 16 MiB); the reason goes to stderr. The exit\n"
+    "status is 0 when the package was written, else 1.\n",
     RunPackage};
 
 int RunPackage(const std::vector<std::string>& args) {

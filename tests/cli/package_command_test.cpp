@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/run_velk.h"
+#include "support/png_writer.h"
 #include "support/temp_folder.h"
 
 namespace velk {
@@ -59,7 +60,8 @@ struct RefusalCase {
   const char* what;
   const char* script;
   bool logo;
-  const char* reason;  // the end of stderr
+  const char* reason;          // the end of stderr
+  const char* text_png = "";   // a .png file holding text, or none
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
@@ -69,6 +71,7 @@ class VelkPackageRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(VelkPackageRefusalTest, ExitsWithOneAndTheReasonAndWritesNothing) {
   test::TempFolder folder;
   if (GetParam().logo) folder.Write("logo.png", "LOGO");
+  if (*GetParam().text_png) folder.Write(GetParam().text_png, "not a picture");
   const std::string script = folder.Write("scr.txt", GetParam().script);
   const test::VelkRun run = test::RunVelk("package '" + script + "'", folder.Path("err"));
   EXPECT_EQ(run.status, 1);
@@ -82,9 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"no logo.png", "GREND;\nEND;\n", false,
                     "velk package: cannot open logo.png in the project folder: No such file or directory\n"},
         RefusalCase{"an image listed but missing", "IMAGE_LOAD.1=\"gone.png\";\nGREND;\nEND;\n", true,
-                    "velk package: cannot open gone.png in the project folder: No such file or directory\n"},
+                    "velk package: the package cannot carry gone.png: it did not load as a picture (see the log)\n"},
+        RefusalCase{"a .png holding text", "IMAGE_LOAD.1=\"text.png\";\nGREND;\nEND;\n", true,
+                    "velk package: the package cannot carry text.png: it did not load as a picture (see the log)\n",
+                    "text.png"},
+        RefusalCase{"an image by a Windows name outside the project folder",
+                    "IMAGE_LOAD.1=\"..\\secret.png\";\nGREND;\nEND;\n", true,
+                    "velk package: the package cannot carry ..\\secret.png: outside the project folder\n"},
         RefusalCase{"a script that does not load", "GREND;\nFOO=1;\nEND;\n", true,
                     "did not load (result code 4); no package written\n"}));
+
+// A script that names a file outside its folder, where a picture lies that
+// would load: the load reports it as not loaded, and no package is written.
+TEST(VelkPackage, RefusesAScriptThatNamesAFileOutsideItsFolder) {
+  test::TempFolder root;
+  ASSERT_TRUE(test::WriteRgbaPng(root.Path("secret.txt"), 1, 1, {0x000000FF}));
+  root.Write("project/logo.png", "LOGO");
+  const std::string script = root.Write("project/scr.txt", "IMAGE_LOAD.1=\"../secret.txt\";\nGREND;\nEND;\n");
+  const test::VelkRun run = test::RunVelk("package '" + script + "'", root.Path("err"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Image not loaded: ../secret.txt: outside the project folder\n"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.err.ends_with("velk package: the package cannot carry ../secret.txt: outside the project folder\n"))
+      << run.err;
+  EXPECT_FALSE(std::filesystem::exists(root.Path("project/scr.velk")));
+}
 
 TEST(VelkPackage, UsageErrors) {
   test::TempFolder folder;

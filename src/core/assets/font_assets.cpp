@@ -42,12 +42,15 @@ bool ReadFontFile(const std::string& path, std::vector<uint8_t>& bytes, std::str
   return true;
 }
 
-// The validated font of a named file, or nothing with a log line.
+// The validated font of a named file, or nothing with a log line. A file
+// outside the project folder is never opened.
 std::shared_ptr<const DeviceFont> ReadFont(Project& project, std::string_view name) {
   std::vector<uint8_t> bytes;
   std::string reason;
   std::shared_ptr<const DeviceFont> font;
-  if (ReadFontFile(ProjectFilePath(project.folder, name), bytes, reason))
+  if (!InProjectFolder(name))
+    reason = kOutsideProjectFolder;
+  else if (ReadFontFile(ProjectFilePath(project.folder, name), bytes, reason))
     font = DeviceFont::FromBytes(std::move(bytes), reason);
   if (!font) project.log.AppendLog("Font not loaded: " + std::string(name) + ": " + reason);
   return font;

@@ -15,8 +15,9 @@ struct Project;
 // added to the device memory total and the name goes to the package file
 // list. Returns the font, or nothing (with a log line naming the file and the
 // reason, and no entry made) when the library already holds 20 fonts, the
-// file does not open or is empty, or it is no sound font file: truncated, or
-// with offsets or counts that reach past its end.
+// file is outside the project folder (never opened, see InProjectFolder),
+// does not open or is empty, or it is no sound font file: truncated, or with
+// offsets or counts that reach past its end.
 std::shared_ptr<const DeviceFont> LoadFontAsset(Project& project, std::string_view file_name);
 
 // Loads a different file for existing font entry `entry` (0-based) for the

@@ -13,10 +13,14 @@
 namespace velk {
 namespace {
 
-// The picture of a named file, or false with a log line naming the file.
+// The picture of a named file, or false with a log line naming the file. A
+// file outside the project folder is never opened.
 bool ReadPicture(Project& project, std::string_view name, Picture& picture) {
   std::string reason;
-  if (ReadPngPicture(ProjectFilePath(project.folder, name), kMaxDeviceImageSide, picture, reason)) return true;
+  if (!InProjectFolder(name))
+    reason = kOutsideProjectFolder;
+  else if (ReadPngPicture(ProjectFilePath(project.folder, name), kMaxDeviceImageSide, picture, reason))
+    return true;
   project.log.AppendLog("Image not loaded: " + std::string(name) + ": " + reason);
   return false;
 }
@@ -59,9 +63,10 @@ std::shared_ptr<const DeviceImage> LoadImageAsset(Project& project, std::string_
   if (!ReadPicture(project, name, entry.picture)) {
     // The entry stays, without a picture, so that a save writes the
     // declaration back and the images after it keep their numbers; the
-    // package list names the file, so a package cannot silently lack it.
+    // package list names the file as one that did not load, so that no
+    // package carries it or silently lacks it.
     project.images.entries.push_back(std::move(entry));
-    AddPackageFile(project, name);
+    AddUnloadedPackageFile(project, name, "a picture");
     return nullptr;
   }
   MakePreview(entry.picture, entry.preview);

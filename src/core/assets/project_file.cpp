@@ -37,7 +37,37 @@ std::optional<std::string> MatchIgnoringCase(const std::string& folder, std::str
   return best;
 }
 
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+// "/x" and "\\server\x", and the Windows drives: "C:\x", and "C:x" (relative
+// to that drive's current folder, still not ours).
+bool IsAbsolute(std::string_view name) {
+  if (name.empty()) return false;
+  if (IsSeparator(name[0])) return true;
+  const char drive = AsciiLower(name[0]);
+  return name.size() >= 2 && name[1] == ':' && drive >= 'a' && drive <= 'z';
+}
+
 }  // namespace
+
+bool InProjectFolder(std::string_view name) {
+  name = name.substr(0, name.find('\0'));
+  if (IsAbsolute(name)) return false;
+  size_t depth = 0;
+  for (size_t start = 0; start <= name.size();) {
+    size_t end = start;
+    while (end < name.size() && !IsSeparator(name[end])) ++end;
+    const std::string_view part = name.substr(start, end - start);
+    if (part == "..") {
+      if (depth == 0) return false;
+      --depth;
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    start = end + 1;
+  }
+  return true;
+}
 
 std::string ProjectFilePath(std::string_view folder, std::string_view name) {
   std::string relative(name);

@@ -9,6 +9,7 @@ namespace velk {
 
 void ResetPackageList(Project& project) {
   project.package.names = {"logo.png", "scr.txt"};
+  project.package.unloaded.clear();
   project.package.refused = false;
 }
 
@@ -28,6 +29,13 @@ bool AddPackageFile(Project& project, std::string_view name) {
     return false;
   }
   list.names.emplace_back(unquoted);
+  return true;
+}
+
+bool AddUnloadedPackageFile(Project& project, std::string_view name, std::string_view declared_as) {
+  if (!AddPackageFile(project, name)) return false;
+  const size_t index = project.package.names.size() - 1;
+  project.package.unloaded.push_back(UnloadedPackageFile{index, std::string(declared_as)});
   return true;
 }
 

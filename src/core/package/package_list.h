@@ -16,4 +16,9 @@ void ResetPackageList(Project& project);
 // goes to the log. True when the name was added.
 bool AddPackageFile(Project& project, std::string_view name);
 
+// Lists a file that did not load as `declared_as` (an IMAGE_LOAD file: "a
+// picture"), as AddPackageFile does, and marks it so: the list keeps the
+// script's order, and the package writer refuses while the file is listed.
+bool AddUnloadedPackageFile(Project& project, std::string_view name, std::string_view declared_as);
+
 }  // namespace velk

@@ -42,6 +42,24 @@ bool CheckList(const PackageList& list, std::string& error) {
   return true;
 }
 
+// Whether every listed file is one the device could use: in the project
+// folder, and loaded as what its statement declares. Checked on the list
+// alone, before any file is opened.
+bool CheckFiles(const PackageList& list, std::string& error) {
+  for (const std::string& name : list.names) {
+    if (InProjectFolder(name)) continue;
+    error = "the package cannot carry " + name + ": " + std::string(kOutsideProjectFolder);
+    return false;
+  }
+  for (const UnloadedPackageFile& file : list.unloaded) {
+    if (file.index >= list.names.size()) continue;
+    error = "the package cannot carry " + list.names[file.index] + ": it did not load as " + file.declared_as +
+            " (see the log)";
+    return false;
+  }
+  return true;
+}
+
 // Appends the whole of one listed file to the package and returns its size
 // in `size`. The size is taken from the open file and checked against the
 // room left before a byte is read, so that no file, however large, is read
@@ -111,7 +129,7 @@ bool ReplacesAListedFile(const Project& project, const std::string& target, std:
 }  // namespace
 
 bool WritePackage(const Project& project, const std::string& name, std::string& error) {
-  if (!CheckList(project.package, error)) return false;
+  if (!CheckList(project.package, error) || !CheckFiles(project.package, error)) return false;
   std::string package;
   if (!BuildPackage(project, package, error)) return false;
   const std::string target = project.folder + name;

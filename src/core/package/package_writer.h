@@ -34,9 +34,12 @@ static_assert(kPackageNameFieldBytes == kMaxPackageNameBytes + 1, "a listed name
 // under `name`. The script goes in as the file "scr.txt" of the folder, as
 // it is on disk. Nothing is created or changed when the package is refused:
 // the list is incomplete (a name was refused when it was loaded), holds more
-// than 100 names or a name over 131 bytes, a listed file cannot be opened
-// or read or is empty, the package would pass 16 MiB, or `name` is one of
-// the files it carries. A failed write leaves no partial package either: the
+// than 100 names or a name over 131 bytes, a listed name is outside the
+// project folder (see InProjectFolder; nothing is opened then), a listed file
+// did not load as what its statement declares (an IMAGE_LOAD file that is no
+// picture: the device could not use it), a listed file cannot be opened or
+// read or is empty, the package would pass 16 MiB, or `name` is one of the
+// files it carries. A failed write leaves no partial package either: the
 // package replaces the target only when complete. On failure `error` says why.
 bool WritePackage(const Project& project, const std::string& name, std::string& error);
 

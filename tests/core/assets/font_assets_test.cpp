@@ -92,6 +92,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontAssetRefusal,
                                            FontRefusal{"range count too large", TooManyRanges(), true,
                                                        "ranges runs past"}));
 
+class FontOutsideTheFolder : public FontAssets, public ::testing::WithParamInterface<std::string> {};
+
+// As a font that cannot be loaded, though a sound font lies there: nothing
+// opened, no entry, nothing listed, and the log line's reason. "ROOT/" stands
+// for the absolute path of the folder that holds the project folder.
+TEST_P(FontOutsideTheFolder, IsNeverOpenedAndRefusedAsAMissingFont) {
+  WriteFont("fonts/f.fon");
+  WriteFont("project/inside.fon");
+  project->folder = folder.Path() + "project/";
+  std::string name = GetParam();
+  if (name.starts_with("ROOT/")) name.replace(0, 5, folder.Path());
+
+  EXPECT_FALSE(LoadFontAsset(*project, "\"" + name + "\""));
+  EXPECT_TRUE(project->fonts.names.empty());
+  EXPECT_EQ(project->device_memory, 0u);
+  EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt"}));
+  EXPECT_EQ(project->log.Lines(), (Names{"Font not loaded: " + name + ": outside the project folder"}));
+
+  ASSERT_TRUE(LoadFontAsset(*project, "inside.fon"));
+  EXPECT_FALSE(ReplaceFontAsset(*project, name, 0));
+  EXPECT_EQ(project->fonts.names, (Names{"inside.fon"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FontOutsideTheFolder,
+                         ::testing::Values("../fonts/f.fon", "..\\fonts\\f.fon", "ROOT/fonts/f.fon",
+                                           "fonts/../../fonts/f.fon"));
+
 TEST_F(FontAssets, RefusesAFileTooLargeToBeAFont) {
   folder.Write("huge.fon", test::BuildFont(test::SampleFont()));
   std::filesystem::resize_file(folder.Path() + "huge.fon", kMaxFontFileBytes + 1);  // sparse: no disk needed

@@ -116,6 +116,7 @@ TEST_P(ImageAssetRefusal, KeepsAnEntryWithoutPictureAndLogsTheFileAndTheReason) 
   EXPECT_EQ(project->images.entries[0].picture.width, 0);
   EXPECT_EQ(project->device_memory, 0u);
   EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt", "picture.png"}));
+  EXPECT_EQ(project->package.unloaded, (std::vector<UnloadedPackageFile>{{2, "a picture"}}));
   const std::vector<std::string> log = Log();
   ASSERT_EQ(log.size(), 1u) << c.what;
   EXPECT_NE(log[0].find("picture.png"), std::string::npos) << log[0];
@@ -129,6 +130,40 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"shorter than a signature", "picture.png", "\x89PNG", 0, 0, "ends early"},
                       RefusalCase{"wider than the header holds", "picture.png", "", 2048, 1, "2047"},
                       RefusalCase{"higher than the header holds", "picture.png", "", 1, 2048, "2047"}));
+
+class ImageOutsideTheFolder : public ImageAssets, public ::testing::WithParamInterface<std::string> {};
+
+// A project received from someone else must not reach the user's other
+// files: a name that leaves the project folder is refused before anything is
+// opened, though a picture lies there that would load, and kept as a file
+// that cannot be loaded is. "ROOT/" stands for the absolute path of the
+// folder that holds the project folder.
+TEST_P(ImageOutsideTheFolder, IsNeverOpenedAndKeptAsAFileThatCannotBeLoaded) {
+  Png("secret.txt", 1, 1);
+  Png("project/inside.png", 1, 1);
+  project->folder = folder.Path() + "project/";
+  std::string name = GetParam();
+  if (name.starts_with("ROOT/")) name.replace(0, 5, folder.Path());
+
+  EXPECT_FALSE(LoadImageAsset(*project, "\"" + name + "\""));
+  ASSERT_EQ(project->images.entries.size(), 1u);
+  EXPECT_EQ(project->images.entries[0].file_name, name);
+  EXPECT_EQ(project->images.entries[0].picture.width, 0);
+  EXPECT_EQ(project->device_memory, 0u);
+  EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt", name}));
+  EXPECT_EQ(project->package.unloaded, (std::vector<UnloadedPackageFile>{{2, "a picture"}}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Image not loaded: " + name + ": outside the project folder"}));
+
+  // The library window's replace refuses it too, and the entry stays.
+  ASSERT_TRUE(LoadImageAsset(*project, "inside.png"));
+  EXPECT_FALSE(ReplaceImageAsset(*project, name, 1));
+  EXPECT_EQ(project->images.entries[1].file_name, "inside.png");
+  EXPECT_NE(project->images.entries[1].device, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ImageOutsideTheFolder,
+                         ::testing::Values("../secret.txt", "..\\secret.txt", "sub/../../secret.txt", "ROOT/secret.txt",
+                                           "./../project/../secret.txt"));
 
 // The library holds 100 images; the package list, with the logo and the
 // script, holds 98 of their names, so the last two images are loaded but

@@ -45,5 +45,38 @@ TEST(ProjectFilePath, WithoutAProjectFolderLooksInTheWorkingFolder) {
   EXPECT_EQ(ProjectFilePath("", "a\\b.png"), "a/b.png");
 }
 
+using namespace std::string_literals;
+
+struct ContainmentCase {
+  std::string name;
+  bool inside;
+};
+
+void PrintTo(const ContainmentCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class InProjectFolderTest : public ::testing::TestWithParam<ContainmentCase> {};
+
+TEST_P(InProjectFolderTest, DecidesOnTheNameAsWritten) { EXPECT_EQ(InProjectFolder(GetParam().name), GetParam().inside); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InProjectFolderTest,
+    ::testing::Values(ContainmentCase{"pic.png", true}, ContainmentCase{"sub/pic.png", true},
+                      ContainmentCase{"sub\\pic.png", true}, ContainmentCase{"a/../b.png", true},
+                      ContainmentCase{"a\\..\\b.png", true}, ContainmentCase{"./pic.png", true},
+                      ContainmentCase{"a//b/./../c.png", true}, ContainmentCase{"..pic.png", true},
+                      ContainmentCase{"pic..", true}, ContainmentCase{"sub/C:x", true},
+                      ContainmentCase{"../secret.txt", false}, ContainmentCase{"..\\secret.txt", false},
+                      ContainmentCase{"..", false}, ContainmentCase{"a/../../b", false},
+                      ContainmentCase{"a\\..\\..\\b", false}, ContainmentCase{"./../b", false},
+                      ContainmentCase{"a/b/../../../b", false},
+                      // Climbing out and back in still reaches past the folder on the way.
+                      ContainmentCase{"../project/pic.png", false},
+                      ContainmentCase{"/etc/passwd", false}, ContainmentCase{"\\x.png", false},
+                      ContainmentCase{"\\\\server\\share\\x.png", false}, ContainmentCase{"C:\\x.png", false},
+                      ContainmentCase{"c:/x.png", false}, ContainmentCase{"C:x.png", false},
+                      // The file system reads a name only up to a zero byte.
+                      ContainmentCase{"..\0/x/y"s, false},
+                      ContainmentCase{"pic.png\0/../../x"s, true}));
+
 }  // namespace
 }  // namespace velk

@@ -18,9 +18,11 @@ using Names = std::vector<std::string>;
 TEST(PackageList, ResetStartsWithTheLogoAndTheScript) {
   auto project = std::make_unique<Project>();
   project->package.names = {"old.png"};
+  project->package.unloaded = {{0, "a picture"}};
   project->package.refused = true;
   ResetPackageList(*project);
   EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt"}));
+  EXPECT_TRUE(project->package.unloaded.empty());
   EXPECT_FALSE(project->package.refused);
 }
 
@@ -58,6 +60,22 @@ TEST(PackageList, KeepsDuplicatesInOrder) {
   AddPackageFile(*project, "b.fon");
   AddPackageFile(*project, "\"a.png\"");
   EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt", "a.png", "b.fon", "a.png"}));
+}
+
+// A file that did not load is listed in its place and marked with what it
+// should have been; a name the list refuses is not marked.
+TEST(PackageList, MarksAFileThatDidNotLoad) {
+  auto project = std::make_unique<Project>();
+  ResetPackageList(*project);
+  AddPackageFile(*project, "a.png");
+  EXPECT_TRUE(AddUnloadedPackageFile(*project, "\"text.png\"", "a picture"));
+  AddPackageFile(*project, "b.fon");
+  EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt", "a.png", "text.png", "b.fon"}));
+  EXPECT_EQ(project->package.unloaded, (std::vector<UnloadedPackageFile>{{3, "a picture"}}));
+
+  EXPECT_FALSE(AddUnloadedPackageFile(*project, std::string(132, 'c'), "a picture"));
+  EXPECT_EQ(project->package.unloaded.size(), 1u);
+  EXPECT_TRUE(project->package.refused);
 }
 
 TEST(PackageList, RefusesANameLongerThan131Characters) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "support/failing_writes.h"
 #include "support/font_builder.h"
 #include "support/png_writer.h"
+#include "support/recording_notifier.h"
 #include "support/sample_font.h"
 #include "support/temp_folder.h"
 
@@ -164,6 +166,7 @@ struct RefusedCase {
   std::string package_name;
   std::string reason;  // a part of the error
   bool list_refused = false;
+  std::vector<UnloadedPackageFile> unloaded = {};
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
@@ -180,6 +183,7 @@ TEST_P(RefusedPackageTest, ChangesNothingAndSaysWhy) {
   WriteFiles(folder, expected);
   auto project = ProjectListing(folder, c.listed);
   project->package.refused = c.list_refused;
+  project->package.unloaded = c.unloaded;
   std::string error;
   EXPECT_FALSE(WritePackage(*project, c.package_name, error));
   EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -225,7 +229,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a package named after the script it carries", kLogoAndScript, {"logo.png", "scr.txt"}, "scr.txt",
                     "the package would replace scr.txt, which it carries"},
         RefusedCase{"a package in a folder that does not exist", kLogoAndScript, {"logo.png", "scr.txt"},
-                    "no/scr.velk", "cannot write"}));
+                    "no/scr.velk", "cannot write"},
+        // Files the device could not use, refused on the list before any is read.
+        RefusedCase{"a name that climbs out of the project folder", kLogoAndScript,
+                    {"logo.png", "scr.txt", "img/../../x.png"}, "scr.velk",
+                    "the package cannot carry img/../../x.png: outside the project folder"},
+        RefusedCase{"an absolute name of a file that exists", kLogoAndScript, {"logo.png", "scr.txt", "/etc/passwd"},
+                    "scr.velk", "the package cannot carry /etc/passwd: outside the project folder"},
+        RefusedCase{"a Windows name outside, after a missing file", kLogoAndScript,
+                    {"logo.png", "scr.txt", "gone.png", "..\\x.png"}, "scr.velk",
+                    "the package cannot carry ..\\x.png: outside the project folder"},
+        RefusedCase{"a .png that did not load as a picture",
+                    {{"logo.png", "logo"}, {"scr.txt", "script"}, {"text.png", "not a picture"}},
+                    {"logo.png", "scr.txt", "text.png"},
+                    "scr.velk",
+                    "the package cannot carry text.png: it did not load as a picture",
+                    false,
+                    {{2, "a picture"}}}));
 
 TEST(WritePackage, HoldsAtMost16MiB) {
   test::TempFolder folder;
@@ -318,6 +338,53 @@ TEST(WritePackage, PacksWhatAnOpenedScriptLoaded) {
   ASSERT_EQ(OpenProject(*project, second.Path("scr.txt")).code, 0);
   ASSERT_TRUE(WritePackage(*project, "scr.velk", error)) << error;
   ExpectPackage(ReadAll(second.Path("scr.velk")), {{"logo.png", "logo"}, {"scr.txt", "GREND;\nEND;\n"}});
+}
+
+// A project received from someone else names files outside its folder; a
+// picture and a font lie there that would load. Neither is opened: each is
+// reported as a file that cannot be loaded, the image's entry stays for the
+// save, and the package is refused with the reason.
+TEST(WritePackage, RefusesAScriptThatNamesFilesOutsideItsFolder) {
+  test::TempFolder root;
+  ASSERT_TRUE(test::WriteRgbaPng(root.Path("secret.txt"), 1, 1, {0x000000FF}));
+  root.Write("fonts/f.fon", test::BuildFont(test::SampleFont()));
+  WriteFiles(root, {{"project/logo.png", "logo"},
+                    {"project/scr.txt", "IMAGE_LOAD.1=\"../secret.txt\";\nFONT_LOAD.1=\"..\\fonts\\f.fon\";\nGREND;\nEND;\n"}});
+  auto project = std::make_unique<Project>();
+  test::RecordingNotifier notifier;
+  project->notifier = &notifier;
+  EXPECT_EQ(OpenProject(*project, root.Path("project/scr.txt")).code, 4);  // FONT_LOAD rejects a font not loaded
+
+  const std::vector<std::string> log = project->log.Lines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Image not loaded: ../secret.txt: outside the project folder"), log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "Font not loaded: ..\\fonts\\f.fon: outside the project folder"),
+            log.end());
+  EXPECT_EQ(notifier.messages, (std::vector<std::string>{"Не найден шрифт:   \"..\\fonts\\f.fon\""}));
+  EXPECT_EQ(project->images.slots[0], nullptr);
+  ASSERT_EQ(project->images.entries.size(), 1u);
+  EXPECT_EQ(project->images.entries[0].file_name, "../secret.txt");
+  EXPECT_TRUE(project->fonts.names.empty());
+  EXPECT_EQ(project->device_memory, 0u);
+
+  std::string error;
+  EXPECT_FALSE(WritePackage(*project, "scr.velk", error));
+  EXPECT_EQ(error, "the package cannot carry ../secret.txt: outside the project folder");
+  EXPECT_FALSE(std::filesystem::exists(root.Path("project/scr.velk")));
+}
+
+// A .png that holds text keeps its entry and its place in the list, but the
+// device could not show it: no package.
+TEST(WritePackage, RefusesAnOpenedScriptWhoseImageDidNotLoad) {
+  test::TempFolder folder;
+  WriteFiles(folder, {{"logo.png", "logo"}, {"text.png", "not a picture"},
+                      {"scr.txt", "IMAGE_LOAD.1=\"text.png\";\nGREND;\nEND;\n"}});
+  auto project = std::make_unique<Project>();
+  ASSERT_EQ(OpenProject(*project, folder.Path("scr.txt")).code, 0);
+  EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt", "text.png"}));
+  std::string error;
+  EXPECT_FALSE(WritePackage(*project, "scr.velk", error));
+  EXPECT_EQ(error, "the package cannot carry text.png: it did not load as a picture (see the log)");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("scr.velk")));
 }
 
 struct NameCase {
