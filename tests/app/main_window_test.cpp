@@ -618,7 +618,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Action(window, "Quit")->shortcut(), QKeySequence("Ctrl+Q"));
     QStringList titles;
     for (QAction* action : window.menuBar()->actions()) titles << action->text();
-    QCOMPARE(titles, QStringList({"&File", "&Add", "&Library", "&Logic", "&debug", "&Options"}));
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Add", "&Library", "&Logic", "&debug", "&Options"}));
     window.show();
     Action(window, "Quit")->trigger();
     QVERIFY(!window.isVisible());

@@ -23,8 +23,14 @@
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
-#include "emulation/render.h"
+#include "editing/canvas_mapping.h"
+#include "editor/edit_document.h"
+#include "editor/element_list_model.h"
+#include "editor/element_list_view.h"
+#include "editor/kind_icons.h"
+#include "editor/property_panel.h"
 #include "editor/window_placement.h"
+#include "emulation/render.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
 #include "model/project.h"
@@ -36,8 +42,6 @@ namespace {
 
 constexpr std::array<const char*, 10> kAddCommands = {"Text",  "Digt",  "Image", "Rectangle", "Pictogram",
                                                       "Arrow", "Ticks", "Bar T", "Bar L",     "Bar S"};
-
-QString ZoomText(double zoom) { return QString::number(static_cast<int>(100 / zoom)) + "%"; }
 
 // Scripts of projects made on Windows are often SCR.TXT.
 const QString kScriptFilter = "txt (*.txt *.TXT)";
@@ -67,14 +71,20 @@ TForm1::TForm1(QString options_path, QWidget* parent)
       options_path_(std::move(options_path)),
       options_(ReadOptions(options_path_)),
       project_(std::make_unique<Project>()),
-      notifier_(this) {
+      notifier_(this),
+      document_(std::make_unique<EditDocument>(*project_, model_, editor_)) {
   setObjectName("TForm1");
   setWindowTitle(base_caption_);
   setMinimumSize(955, 460);
   setAcceptDrops(true);
   project_->notifier = &notifier_;
+  // The window sees every key before the focused control does.
+  setFocusPolicy(Qt::ClickFocus);
+  qApp->installEventFilter(this);
   BuildMenus();
   BuildLayout();
+  BuildPopupMenu();
+  connect(document_.get(), &EditDocument::Changed, this, &TForm1::MirrorEditor);
   ApplyOptions();
   LoadDigitalInputs();
   // Then the other windows, in the program's order.
@@ -89,6 +99,7 @@ void TForm1::LoadDigitalInputs() {
 }
 
 TForm1::~TForm1() {
+  qApp->removeEventFilter(this);
   StopRender();
   // The windows that observe the project go before it; as children they would outlive it.
   delete log_window_;
@@ -105,6 +116,7 @@ void TForm1::BuildMenus() {
   file->addAction("New Project...", QKeySequence("Ctrl+N"));  // has no action
   file->addSeparator();
   file->addAction("Quit", QKeySequence("Ctrl+Q"), this, &QWidget::close);
+  BuildEditMenu();
 
   QMenu* add = menuBar()->addMenu("&Add");
   for (const char* kind : kAddCommands) add->addAction(kind)->setEnabled(false);  // the element dialogs come later
@@ -137,6 +149,7 @@ void TForm1::BuildMenus() {
     move_group->addAction(action);
   }
   without->setChecked(true);
+  connect(move_with_shift_, &QAction::toggled, this, [this](bool on) { editor_.move_with_shift = on; });
   QMenu* grid = options->addMenu("Grid");
   auto* grid_group = new QActionGroup(this);
   for (const int spacing : {0, 20, 40, 60}) {
@@ -168,8 +181,8 @@ void TForm1::BuildLayout() {
   column->addLayout(top);
 
   auto* tools = new QToolBar(central);
-  for (const char* kind : kAddCommands) {
-    QAction* action = tools->addAction(kind);
+  for (size_t i = 0; i < kAddCommands.size(); ++i) {
+    QAction* action = tools->addAction(KindIcon(static_cast<int>(i)), kAddCommands[i]);
     action->setEnabled(false);
     add_actions_.push_back(action);
   }
@@ -183,13 +196,10 @@ void TForm1::BuildLayout() {
   led_strip_->setPixmap(black);
   column->addWidget(led_strip_);
 
-  // The element list with the property panel under it come with the element editing.
   auto* body = new QHBoxLayout;
-  auto* element_panel = new QWidget(central);
-  element_panel->setObjectName("ElementPanel");
-  element_panel->setFixedWidth(260);
-  body->addWidget(element_panel);
+  body->addWidget(BuildElementPanel(central));
   view_ = new PageView(central);
+  connect(view_, &PageView::CanvasMouse, this, &TForm1::CanvasMouse);
   body->addWidget(view_, 1);
   column->addLayout(body, 1);
 
@@ -224,6 +234,7 @@ void TForm1::ApplyOptions() {
   zoom_->setValue(options_.scale);
   ChooseZoom(zoom_->value());
   move_with_shift_->setChecked(options_.dragging_with_shift);
+  editor_.move_with_shift = options_.dragging_with_shift;
 }
 
 void TForm1::SetEditingLock(bool locked) {
@@ -250,9 +261,6 @@ void TForm1::OpenScript(const QString& chosen) {
     std::lock_guard lock(model_);
     result = OpenProject(*project_, path.toStdString());
   }
-  // A new project is shown from page 1 with nothing selected; the grid stays as chosen.
-  view_state_.page = 1;
-  view_state_.selection = kSelectNone;
   if (result.code == 0) {
     project_file_ = path;
     setWindowTitle(base_caption_ + "   " + path);
@@ -260,9 +268,12 @@ void TForm1::OpenScript(const QString& chosen) {
     log_window_->show();
   }
   if (result.has_grend) SetEditingLock(false);
+  // A new project is shown from page 1 with nothing selected and nothing to
+  // undo; the zoom, Move and Grid stay as chosen.
+  document_->Clear();
   if (project_->logic_valid) {
     render_ = std::make_unique<Render>(*project_, model_);
-    render_->SetView(view_state_);
+    render_->SetView(ViewOf(editor_));
     render_->SetZoomDivisor(ZoomDivisor(zoom_->value()));
     // Frames of a stopped preview may still wait in the queue: only the current one's are shown.
     const int generation = ++render_generation_;
@@ -350,6 +361,12 @@ void TForm1::ShowCycle(const RenderedCycle& cycle) {
   led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip(cycle.leds, palette().color(QPalette::Window))));
   status_[0]->setText(QString("updat T: %1ms").arg(cycle.elapsed_ms));
   status_[1]->setText(QString("GR Element = %1/%2").arg(cycle.page_elements).arg(cycle.all_elements));
+  // Only the HI/LO texts of the rows on screen can have changed.
+  const auto [first, last] = list_->VisibleRows();
+  if (first <= last) {
+    std::lock_guard lock(model_);
+    list_model_->RefreshLevels(*project_, editor_, first, last);
+  }
   ++cycles_shown_;
 }
 
@@ -359,21 +376,17 @@ void TForm1::SelectZoom(int position) { zoom_->setValue(position); }
 
 QString TForm1::ZoomLabel() const { return zoom_label_->text(); }
 
-void TForm1::ChoosePage(int page) {
-  view_state_.page = page;
-  view_state_.selection = kSelectNone;
-  if (render_) render_->SetView(view_state_);
-}
+void TForm1::ChoosePage(int page) { document_->ChoosePage(page); }
 
 void TForm1::ChooseZoom(int position) {
-  const double zoom = ZoomDivisor(position);
-  zoom_label_->setText(ZoomText(zoom));
-  if (render_) render_->SetZoomDivisor(zoom);
+  SetZoom(editor_, position);
+  zoom_label_->setText(QString::fromStdString(velk::ZoomLabel(position)));
+  if (render_) render_->SetZoomDivisor(ZoomDivisor(position));
 }
 
 void TForm1::ChooseGrid(int grid) {
-  view_state_.grid = grid;
-  if (render_) render_->SetView(view_state_);
+  editor_.grid = grid;
+  if (render_) render_->SetView(ViewOf(editor_));
 }
 
 QString TForm1::StatusText(int panel) const { return status_[static_cast<size_t>(panel)]->text(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QEvent>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <memory>
@@ -8,18 +10,24 @@
 #include <vector>
 
 #include "app_notifier.h"
+#include "editing/editor_state.h"
 #include "editor/options_file.h"
 #include "emulation/emulator.h"
 
 class QAction;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSlider;
 
 namespace velk {
 
+class EditDocument;
+class ElementListModel;
+class ElementListView;
+class ElementPropertyPanel;
 class PageView;
 class Render;
 class TfDebugADC;
@@ -53,6 +61,10 @@ class TForm1 : public QMainWindow {
   PageView& page_view() { return *view_; }
   TfLog& log_window() { return *log_window_; }
   TfDebugADC& debug_inputs() { return *debug_adc_; }
+  EditDocument& document() { return *document_; }
+  const EditorState& editor() const { return editor_; }
+  ElementListView& element_list() { return *list_; }
+  ElementPropertyPanel& property_panel() { return *panel_; }
   bool editing_locked() const { return editing_lock_; }
   bool rendering() const { return render_ != nullptr; }
   const QString& project_file() const { return project_file_; }
@@ -61,12 +73,22 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
+  void BuildEditMenu();
   void BuildLayout();
+  QWidget* BuildElementPanel(QWidget* parent);
+  void BuildPopupMenu();
+  // The editor's state shown: the list's rows and selection, the property
+  // panel, the page selector and what the preview marks.
+  void MirrorEditor();
+  bool EditorKey(QKeyEvent& key);
+  void CanvasMouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void ApplyOptions();
   void LoadDigitalInputs();
   void StopRender();
@@ -94,7 +116,14 @@ class TForm1 : public QMainWindow {
   std::mutex model_;
   AppNotifier notifier_;
   std::unique_ptr<Render> render_;
-  EditorView view_state_;
+  EditorState editor_;
+  std::unique_ptr<EditDocument> document_;
+  ElementListModel* list_model_ = nullptr;
+  ElementListView* list_ = nullptr;
+  ElementPropertyPanel* panel_ = nullptr;
+  QMenu* popup_ = nullptr;
+  int listed_rebuilds_ = -1;  // the editor's rebuild count the list shows
+  bool rows_filled_ = false;
   QString project_file_;
   bool editing_lock_ = true;
   int cycles_shown_ = 0;

@@ -1,5 +1,6 @@
 #include "emulation/page_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -21,6 +22,19 @@ void Fit(QScrollBar* bar, int side, int view) {
 PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setMouseTracking(true);  // a move without a button also reaches the editor
+}
+
+void PageView::mousePressEvent(QMouseEvent* event) {
+  Q_EMIT CanvasMouse(QEvent::MouseButtonPress, event->position().toPoint(), event->button(), event->modifiers());
+}
+
+void PageView::mouseMoveEvent(QMouseEvent* event) {
+  Q_EMIT CanvasMouse(QEvent::MouseMove, event->position().toPoint(), Qt::NoButton, event->modifiers());
+}
+
+void PageView::mouseReleaseEvent(QMouseEvent* event) {
+  Q_EMIT CanvasMouse(QEvent::MouseButtonRelease, event->position().toPoint(), event->button(), event->modifiers());
 }
 
 void PageView::ShowPreview(const QImage& preview) {

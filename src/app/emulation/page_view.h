@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QImage>
 
 namespace velk {
@@ -16,9 +17,17 @@ class PageView : public QAbstractScrollArea {
   void ShowPreview(const QImage& preview);
   const QImage& preview() const { return preview_; }
 
+ Q_SIGNALS:
+  // A press, move or release of the mouse at a point of the canvas (the
+  // viewport, before scrolling).
+  void CanvasMouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void UpdateScrollBars();

@@ -71,6 +71,7 @@ inline constexpr int kDefaultZoomPosition = 10;  // 100%
 struct EditorState {
   int page = 1;                    // 1..10, the page listed and drawn
   std::vector<size_t> rows;        // row map: the element index each list row shows
+  int list_rebuilds = 0;           // counts the times the list was listed anew, for the window's view
   int selected_row = -1;           // -1: no list row selected
   int mode = kSelectNone;          // selection mode 0..3, as the preview marks it
   int group = 0;                   // the group number of the last selected GROUP entry

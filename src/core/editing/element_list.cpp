@@ -24,6 +24,7 @@ bool IsListed(const Project& project, const Struct_gr_element& element) {
 
 void RebuildElementList(Project& project, EditorState& state) {
   state.selected_row = -1;
+  ++state.list_rebuilds;
   if (PageInRange(state.page))
     for (Struct_gr_element& element : project.Page(state.page).elements) RefreshDrawnBounds(project, element);
   ListPage(project, state);
