@@ -2,9 +2,10 @@
 // with --table, writes the results beside QPainter's as a Markdown table.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <sys/utsname.h>
@@ -84,7 +85,19 @@ std::string Machine() {
          " " + name.release + " " + name.machine;
 }
 
+// The line after which docs/PERFORMANCE.md holds what is measured otherwise
+// (whole programs, by hand); a new table keeps it.
+constexpr const char* kKeptBelow = "<!-- Measured otherwise: kept when the tables are written anew. -->";
+
+std::string KeptPart(const std::string& path) {
+  std::ifstream in(path);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const size_t marker = text.find(kKeptBelow);
+  return marker == std::string::npos ? std::string(kKeptBelow) + "\n" : text.substr(marker);
+}
+
 void WriteTable(const std::string& path, const std::map<std::string, Collector::Result>& results) {
+  const std::string kept = KeptPart(path);
   std::ofstream out(path);
   out << "# Performance\n\nMedians of `scripts/bench.sh` on " << Machine()
       << ", real time. Ratio: our time over QPainter's for the same pixels; RGB32 is the same kind of target "
@@ -125,6 +138,7 @@ void WriteTable(const std::string& path, const std::map<std::string, Collector::
       if (counter != "items_per_second") counted += (counted.empty() ? "" : ", ") + Count(value) + " " + counter;
     out << "| " << name << " | " << Time(result.nanoseconds) << " | " << counted << " |\n";
   }
+  out << "\n" << kept;
 }
 
 }  // namespace
@@ -138,7 +152,7 @@ int main(int argc, char** argv) {
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qt_argc = 1;
-  QGuiApplication application(qt_argc, argv);  // QPainter's text needs the font database
+  QApplication application(qt_argc, argv);  // QPainter's text needs the font database, the editor its widgets
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   Collector collector;

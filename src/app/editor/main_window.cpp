@@ -361,12 +361,7 @@ void TForm1::ShowCycle(const RenderedCycle& cycle) {
   led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip(cycle.leds, palette().color(QPalette::Window))));
   status_[0]->setText(QString("updat T: %1ms").arg(cycle.elapsed_ms));
   status_[1]->setText(QString("GR Element = %1/%2").arg(cycle.page_elements).arg(cycle.all_elements));
-  // Only the HI/LO texts of the rows on screen can have changed.
-  const auto [first, last] = list_->VisibleRows();
-  if (first <= last) {
-    std::lock_guard lock(model_);
-    list_model_->RefreshLevels(*project_, editor_, first, last);
-  }
+  RefreshListLevels();
   ++cycles_shown_;
 }
 

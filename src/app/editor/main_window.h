@@ -70,6 +70,8 @@ class TForm1 : public QMainWindow {
   const QString& project_file() const { return project_file_; }
   int cycles_shown() const { return cycles_shown_; }
   QString StatusText(int panel) const;
+  // After a preview cycle: the HI/LO texts of the list's rows on screen read again.
+  void RefreshListLevels();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -110,6 +110,14 @@ void TForm1::MirrorEditor() {
   if (render_) render_->SetView(ViewOf(editor_));
 }
 
+void TForm1::RefreshListLevels() {
+  // Only the HI/LO texts of the rows on screen can have changed.
+  const auto [first, last] = list_->VisibleRows();
+  if (first > last) return;
+  std::lock_guard lock(model_);
+  list_model_->RefreshLevels(*project_, editor_, first, last);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (rows_filled_) return;
