@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -22,6 +23,7 @@
 #include "command_line.h"
 #include "editor/main_window.h"
 #include "editor/options_file.h"
+#include "editor/script_dialog.h"
 #include "editor/window_placement.h"
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
@@ -455,6 +457,7 @@ class MainWindowTest : public QObject {
     WaitCycles(window, 2);
     QVERIFY(!window.StatusText(0).isEmpty());
     window.OpenScript(broken);
+    QCOMPARE(window.windowTitle(), QString("KVX Velk Editor v0.58b"));  // no caption names the old script
     QVERIFY(window.page_view().preview().isNull());
     const QImage canvas = window.page_view().viewport()->grab().toImage();
     QCOMPARE(canvas.pixelColor(60, 60), QColor(128, 128, 128));
@@ -481,6 +484,57 @@ class MainWindowTest : public QObject {
     QFETCH(QRect, wanted);
     QFETCH(QRect, placed);
     QCOMPARE(PlaceOnScreens(wanted, {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 768)}), placed);
+  }
+
+  void TheScriptDialogsStartInTheProjectFolder() {
+    QTemporaryDir copy;
+    CopyDemo(copy.path());
+    QFileDialog open;
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    SetUpScriptDialog(open, QFileDialog::AcceptOpen, copy.path());
+    QCOMPARE(open.directory().absolutePath(), copy.path());
+    // The filter shows a Windows project's SCR.TXT as well as scr.txt.
+    QCOMPARE(open.nameFilters(), QStringList({"txt (*.txt *.TXT)"}));
+    QFileDialog save;
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    SetUpScriptDialog(save, QFileDialog::AcceptSave, copy.path());
+    QCOMPARE(save.acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(save.defaultSuffix(), QString("txt"));  // "dash" becomes dash.txt, never dash.scr.txt
+    QCOMPARE(save.selectedFiles().value(0), copy.filePath("scr.txt"));
+    TForm1 window(Options());
+    window.OpenScript(copy.filePath("scr.txt"));
+    QString folder;
+    QTimer::singleShot(0, [&folder] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        folder = dialog->directory().absolutePath();
+        dialog->reject();
+      }
+    });
+    Action(window, "Save Project As...")->trigger();
+    QCOMPARE(folder, copy.path());
+  }
+
+  void ASavedPlacementOffTheScreenIsPulledOntoIt() {
+    const QString path = folder_.filePath("far.ini");
+    velk::Options saved;
+    saved.main = QRect(5000, 4000, 1311, 752);  // on a monitor that is gone
+    QVERIFY(WriteOptions(path, saved));
+    TForm1 window(path);
+    window.show();
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY2(screen.contains(window.pos()), "the window opens out of reach");
+  }
+
+  void TheMenuBarAnswersF10AndAlt() {
+    TForm1 window(Options());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title(), QString("&File"));
+    QApplication::activePopupWidget()->close();
+    QTest::keyClick(&window, Qt::Key_F10);
+    QCOMPARE(window.menuBar()->activeAction(), window.menuBar()->actions().value(0));
   }
 
   void ARelativeScriptIsOpenedByItsFullPath() {
@@ -566,7 +620,7 @@ class MainWindowTest : public QObject {
     TForm1 window(Options());
     QAction* logic = nullptr;
     for (QAction* action : window.menuBar()->actions())
-      if (action->text() == "&Logic") logic = action;
+      if (action->text() == "Lo&gic") logic = action;
     QVERIFY(logic);
     QVERIFY(logic->menu() == nullptr);  // a command, not an empty menu
     QVERIFY(!logic->isEnabled());       // until the logic editor exists
@@ -590,6 +644,7 @@ class MainWindowTest : public QObject {
     auto* scroll = debug.findChild<QScrollArea*>();
     QCOMPARE(scroll->widget()->size(), QSize(466, 728));
     QCOMPARE(debug.height() < 728, scroll->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);  // the rows always fit across
   }
 
   void TheSliderTellsItsValue_data() {
@@ -618,7 +673,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Action(window, "Quit")->shortcut(), QKeySequence("Ctrl+Q"));
     QStringList titles;
     for (QAction* action : window.menuBar()->actions()) titles << action->text();
-    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Add", "&Library", "&Logic", "&debug", "&Options"}));
+    QCOMPARE(titles, QStringList({"&File", "&Edit", "&Add", "&Library", "Lo&gic", "&debug", "&Options"}));
     window.show();
     Action(window, "Quit")->trigger();
     QVERIFY(!window.isVisible());

@@ -29,6 +29,7 @@
 #include "editor/element_list_view.h"
 #include "editor/kind_icons.h"
 #include "editor/property_panel.h"
+#include "editor/script_dialog.h"
 #include "editor/window_placement.h"
 #include "emulation/render.h"
 #include "logic/help_window.h"
@@ -42,19 +43,6 @@ namespace {
 
 constexpr std::array<const char*, 10> kAddCommands = {"Text",  "Digt",  "Image", "Rectangle", "Pictogram",
                                                       "Arrow", "Ticks", "Bar T", "Bar L",     "Bar S"};
-
-// Scripts of projects made on Windows are often SCR.TXT.
-const QString kScriptFilter = "txt (*.txt *.TXT)";
-
-// The save dialog: "txt|*.txt", default extension "scr.txt", asking before
-// overwriting, opened in `folder`.
-QString SaveDialog(QWidget* parent, const QString& folder) {
-  QFileDialog dialog(parent, QString(), folder);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(kScriptFilter);
-  dialog.setDefaultSuffix("scr.txt");
-  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-}
 
 // The script of a drag, when it carries exactly one local .txt file.
 QString DroppedScript(const QMimeData* data) {
@@ -123,7 +111,7 @@ void TForm1::BuildMenus() {
   QMenu* library = menuBar()->addMenu("&Library");
   for (const char* entry : {"Images", "Colour", "Font"}) library->addAction(entry)->setEnabled(false);
   // Logic is a command of the menu bar itself: a click shows the logic editor.
-  logic_action_ = menuBar()->addAction("&Logic");
+  logic_action_ = menuBar()->addAction("Lo&gic");  // Alt+L is Library's
   logic_action_->setEnabled(false);  // until the logic editor exists
   QMenu* debug = menuBar()->addMenu("&debug");
   debug->addAction("ADC", this, [this] {
@@ -261,12 +249,10 @@ void TForm1::OpenScript(const QString& chosen) {
     std::lock_guard lock(model_);
     result = OpenProject(*project_, path.toStdString());
   }
-  if (result.code == 0) {
-    project_file_ = path;
-    setWindowTitle(base_caption_ + "   " + path);
-  } else {
-    log_window_->show();
-  }
+  // A failed open leaves no caption naming the previous script: that project is gone.
+  setWindowTitle(result.code == 0 ? base_caption_ + "   " + path : base_caption_);
+  if (result.code == 0) project_file_ = path;
+  else log_window_->show();
   if (result.has_grend) SetEditingLock(false);
   // A new project is shown from page 1 with nothing selected and nothing to
   // undo; the zoom, Move and Grid stay as chosen.
@@ -323,20 +309,20 @@ QString TForm1::DialogFolder() const {
 
 void TForm1::OpenProjectCommand() {
   if (!MayLeaveProject()) return;
-  const QString path = QFileDialog::getOpenFileName(this, "Open Project", DialogFolder(), kScriptFilter);
+  const QString path = ChooseScript(this, QFileDialog::AcceptOpen, DialogFolder());
   if (!path.isEmpty()) OpenScript(path);
 }
 
 TForm1::SaveOutcome TForm1::SaveProjectCommand() {
   if (editing_lock_) return SaveOutcome::kRefused;
-  const QString path = project_file_.isEmpty() ? SaveDialog(this, DialogFolder()) : project_file_;
+  const QString path = project_file_.isEmpty() ? ChooseScript(this, QFileDialog::AcceptSave, DialogFolder()) : project_file_;
   if (path.isEmpty()) return SaveOutcome::kCancelled;
   return SaveScript(path, false) ? SaveOutcome::kSaved : SaveOutcome::kFailed;
 }
 
 void TForm1::SaveProjectAsCommand() {
   if (editing_lock_) return;
-  SaveScript(SaveDialog(this, DialogFolder()), true);
+  SaveScript(ChooseScript(this, QFileDialog::AcceptSave, DialogFolder()), true);
 }
 
 bool TForm1::MayLeaveProject() {

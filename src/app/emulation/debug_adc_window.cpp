@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QCursor>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QToolTip>
@@ -103,12 +104,18 @@ TfDebugADC::TfDebugADC(Project& project, std::mutex& model, QWidget* parent)
 
 void TfDebugADC::FitOnScreen() {
   // The client area where the screen holds it with the window's frame, else
-  // as much as it holds; the frame is known once the window exists.
+  // as much as it holds, with room for the vertical scroll bar; the frame is
+  // known once the window exists. A window that fits stays where the window
+  // system put it.
   create();
   const QMargins frame = windowHandle()->frameMargins();
-  const QRect placed = PlaceOnScreens(QRect(pos(), kClientSize.grownBy(frame)));
+  const QRect wanted(pos(), kClientSize.grownBy(frame));
+  QRect placed = PlaceOnScreens(wanted);
+  if (placed.height() < wanted.height())
+    placed.setWidth(std::min(placed.width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                             PlaceOnScreens(placed.adjusted(0, 0, 1000, 0)).width()));
   setFixedSize(placed.size().shrunkBy(frame));
-  move(placed.topLeft());  // a window's position is its frame's
+  if (placed.topLeft() != wanted.topLeft()) move(placed.topLeft());  // a window's position is its frame's
 }
 
 void TfDebugADC::WriteSlider(size_t row) {
