@@ -17,9 +17,11 @@
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
+#include "emulation/render.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
 #include "model/project.h"
+#include "script/open_project.h"
 #include "script/references.h"
 #include "script/save_project.h"
 
@@ -111,6 +113,69 @@ class MainWindowTest : public QObject {
     window.debug_inputs().check_box(1).click();
     WaitCycles(window, 2);
     QVERIFY(window.page_view().preview().pixel(700, 305) != high_beam_tile);
+  }
+
+  void AStillPageIsNotShownAgainAndAChangeIsShownAtOnce() {
+    TForm1 window(Options());
+    window.resize(1311, 752);
+    window.show();
+    window.OpenScript(Demo());
+    window.SelectPage(3);  // still while the inputs are: no timer, no clock on it
+    WaitCycles(window, 3);
+    PageView& view = window.page_view();
+    const int previews = view.previews_shown();
+    WaitCycles(window, 5);
+    QCOMPARE(view.previews_shown(), previews);
+    // A change shows in the next cycle that reads the model after it; the
+    // cycle under way when it was made may have read it before.
+    window.debug_inputs().show();                 // its boxes as the inputs are: DI.2 on
+    window.debug_inputs().check_box(1).click();  // DI.2 off: the high beam tile goes dark
+    WaitCycles(window, 2);
+    QCOMPARE(view.previews_shown(), previews + 1);
+    window.SelectZoom(15);
+    WaitCycles(window, 2);
+    QCOMPARE(view.previews_shown(), previews + 2);
+    QCOMPARE(view.preview().size(), QSize(2050, 1200));
+    // Back to the zoom of a picture shown before: a picture is still due.
+    window.SelectZoom(10);
+    WaitCycles(window, 2);
+    QCOMPARE(view.previews_shown(), previews + 3);
+    QCOMPARE(view.preview().size(), QSize(1025, 600));
+  }
+
+  void TheRenderThreadCarriesOnlyWhatChanged() {
+    Project project;
+    std::mutex model;
+    QCOMPARE(OpenProject(project, Demo().toStdString()).code, 0);
+    std::vector<RenderedCycle> cycles;
+    QObject receiver;  // gone before the vector, and with it the cycles still queued for it
+    Render render(project, model);
+    connect(&render, &Render::CycleDone, &receiver, [&cycles](const RenderedCycle& cycle) { cycles.push_back(cycle); },
+            Qt::QueuedConnection);
+    EditorView view;
+    view.page = 3;
+    render.SetView(view);
+    render.start();
+    QTRY_VERIFY_WITH_TIMEOUT(cycles.size() >= 6, 5000);
+    QVERIFY(!cycles[0].preview.isNull() && cycles[0].leds);  // the first cycle carries everything
+    for (size_t i = 3; i < cycles.size(); ++i) {  // the counter has counted the engine's start by then
+      QVERIFY2(cycles[i].preview.isNull() && !cycles[i].leds, qPrintable(QString("cycle %1").arg(i)));
+      QCOMPARE(cycles[i].page_elements, static_cast<int>(project.Page(3).count()));  // the status figures stay
+      QVERIFY(cycles[i].all_elements > cycles[i].page_elements);
+    }
+    const size_t before = cycles.size();
+    {
+      std::lock_guard lock(model);
+      *project.Analogue(ResolveAnalogue(project, "VELK_RPM")) = 7300;  // shift lights and peak rpm
+    }
+    render.Wake();
+    QTRY_VERIFY_WITH_TIMEOUT(cycles.size() >= before + 2, 5000);
+    const auto changed = [&cycles, before](auto carried) {  // in one of the two cycles after the change
+      const auto first = cycles.begin() + static_cast<std::ptrdiff_t>(before);
+      return std::any_of(first, first + 2, carried);
+    };
+    QVERIFY(changed([](const RenderedCycle& c) { return !c.preview.isNull(); }));
+    QVERIFY(changed([](const RenderedCycle& c) { return c.leds && (*c.leds)[9] == 0xFF0000u; }));
   }
 
   void TheDebugInputsWriteTheirScaledValues_data() {

@@ -61,6 +61,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   LoadDigitalInputs();
   // Then the other windows, in the program's order.
   debug_adc_ = new TfDebugADC(*project_, model_, this);
+  connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
 }
@@ -228,6 +229,7 @@ void TForm1::OpenScript(const QString& path) {
     render_ = std::make_unique<Render>(*project_, model_);
     render_->SetView(view_state_);
     render_->SetZoomDivisor(ZoomDivisor(zoom_->value()));
+    render_->SetDevicePixelRatio(view_->devicePixelRatioF());
     // Frames of a stopped preview may still wait in the queue: only the current one's are shown.
     const int generation = ++render_generation_;
     connect(render_.get(), &Render::CycleDone, this,
@@ -279,10 +281,15 @@ void TForm1::SaveProjectAsCommand() {
 
 void TForm1::ShowCycle(const RenderedCycle& cycle) {
   view_->ShowPreview(cycle.preview);
-  led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip(cycle.leds, palette().color(QPalette::Window))));
+  if (cycle.leds)
+    led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip(*cycle.leds, palette().color(QPalette::Window))));
   status_[0]->setText(QString("updat T: %1ms").arg(cycle.elapsed_ms));
   status_[1]->setText(QString("GR Element = %1/%2").arg(cycle.page_elements).arg(cycle.all_elements));
   ++cycles_shown_;
+}
+
+void TForm1::ModelChanged() {
+  if (render_) render_->Wake();
 }
 
 void TForm1::SelectPage(int page) { page_box_->setCurrentIndex(page - 1); }

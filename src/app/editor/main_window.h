@@ -45,6 +45,9 @@ class TForm1 : public QMainWindow {
   // Chooses page 1..10 in the page selector, a zoom position 0..15 on the track bar.
   void SelectPage(int page);
   void SelectZoom(int position);
+  // After every change of the model, once the lock is released: the preview
+  // draws it in the next cycle instead of after the rest of the pause.
+  void ModelChanged();
   QString ZoomLabel() const;
 
   Project& project() { return *project_; }

@@ -5,18 +5,25 @@
 
 namespace velk {
 
-// The page view: the scaled frame at (10, 10) on a 0xAFAFAF surround, with
-// the two scroll bars shown when the frame and its margin do not fit.
+// The page view: the scaled frame 10 screen pixels from the top-left corner
+// on a 0xAFAFAF surround, with the two scroll bars shown when the frame and
+// its margin do not fit. One pixel of the preview is one pixel of the screen,
+// also on a scaled (HiDPI) screen, where it is less than a window unit.
 class PageView : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   explicit PageView(QWidget* parent = nullptr);
 
+  // Shows the preview; a null one (a cycle whose frame did not change) leaves
+  // the one shown as it is.
   void ShowPreview(const QImage& preview);
   const QImage& preview() const { return preview_; }
+  // How many previews were shown: a still page adds none.
+  int previews_shown() const { return previews_shown_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -24,6 +31,7 @@ class PageView : public QAbstractScrollArea {
   void UpdateScrollBars();
 
   QImage preview_;
+  int previews_shown_ = 0;
 };
 
 }  // namespace velk
