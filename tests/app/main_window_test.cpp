@@ -45,6 +45,21 @@ class MainWindowTest : public QObject {
     const int until = window.cycles_shown() + cycles;
     QTRY_VERIFY_WITH_TIMEOUT(window.cycles_shown() >= until, 5000);
   }
+  // The demo's pages stand still at still inputs once its CAN channels have
+  // timed out: in the first cycle past 500 ms of the emulated clock, which the
+  // next cycle's logic and drawing see. `delivered` counts the cycles the
+  // window has had; every cycle drawn by then has reached it on return.
+  template <typename Count>
+  static void WaitForStillDemo(Project& project, std::mutex& model, Count delivered) {
+    const auto clock = [&project, &model] {
+      std::lock_guard lock(model);
+      return project.clock_ms;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(clock() > 500, 5000);
+    QCoreApplication::processEvents();  // what was handed over before the clock passed 500
+    const auto until = delivered() + 2;
+    QTRY_VERIFY_WITH_TIMEOUT(delivered() >= until, 5000);
+  }
 
  private Q_SLOTS:
   void StartsLockedWithTheBaseCaption() {
@@ -120,8 +135,8 @@ class MainWindowTest : public QObject {
     window.resize(1311, 752);
     window.show();
     window.OpenScript(Demo());
-    window.SelectPage(3);  // still while the inputs are: no timer, no clock on it
-    WaitCycles(window, 3);
+    window.SelectPage(3);  // no timer, no time of day on it
+    WaitForStillDemo(window.project(), window.model(), [&window] { return window.cycles_shown(); });
     PageView& view = window.page_view();
     const int previews = view.previews_shown();
     WaitCycles(window, 5);
@@ -156,9 +171,11 @@ class MainWindowTest : public QObject {
     view.page = 3;
     render.SetView(view);
     render.start();
-    QTRY_VERIFY_WITH_TIMEOUT(cycles.size() >= 6, 5000);
+    WaitForStillDemo(project, model, [&cycles] { return cycles.size(); });
+    const size_t still = cycles.size();
+    QTRY_VERIFY_WITH_TIMEOUT(cycles.size() >= still + 4, 5000);
     QVERIFY(!cycles[0].preview.isNull() && cycles[0].leds);  // the first cycle carries everything
-    for (size_t i = 3; i < cycles.size(); ++i) {  // the counter has counted the engine's start by then
+    for (size_t i = still; i < cycles.size(); ++i) {
       QVERIFY2(cycles[i].preview.isNull() && !cycles[i].leds, qPrintable(QString("cycle %1").arg(i)));
       QCOMPARE(cycles[i].page_elements, static_cast<int>(project.Page(3).count()));  // the status figures stay
       QVERIFY(cycles[i].all_elements > cycles[i].page_elements);
