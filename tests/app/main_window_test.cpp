@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -193,6 +194,37 @@ class MainWindowTest : public QObject {
     };
     QVERIFY(changed([](const RenderedCycle& c) { return !c.preview.isNull(); }));
     QVERIFY(changed([](const RenderedCycle& c) { return c.leds && (*c.leds)[9] == 0xFF0000u; }));
+  }
+
+  void CtrlWheelStepsTheZoom_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a notch up, a larger picture") << 10 << 120 << true << 11;
+    QTest::newRow("two notches down") << 10 << -240 << true << 8;
+    QTest::newRow("half a notch: not yet") << 10 << 60 << true << 10;
+    QTest::newRow("held at 200 %") << 15 << 120 << true << 15;
+    QTest::newRow("held at 50 %") << 0 << -360 << true << 0;
+    QTest::newRow("without Ctrl the wheel scrolls") << 15 << -120 << false << 15;
+  }
+  void CtrlWheelStepsTheZoom() {
+    QFETCH(int, position);
+    QFETCH(int, delta);
+    QFETCH(bool, ctrl);
+    QFETCH(int, expected);
+    TForm1 window(Options());
+    window.resize(1311, 752);
+    window.show();
+    window.SelectZoom(position);
+    PageView& view = window.page_view();
+    view.ShowPreview(QImage(2050, 1200, QImage::Format_RGB32));  // scroll bars, as at 200 %
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    QCOMPARE(window.ZoomLabel(), QString("%1%").arg(static_cast<int>(100 / ZoomDivisor(expected))));
+    QCOMPARE(view.verticalScrollBar()->value() > 0, !ctrl);
   }
 
   void TheDebugInputsWriteTheirScaledValues_data() {

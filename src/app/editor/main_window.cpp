@@ -168,6 +168,7 @@ void TForm1::BuildLayout() {
   zoom_->setRange(0, kZoomPositions - 1);
   zoom_label_ = new QLabel(central);
   connect(zoom_, &QSlider::valueChanged, this, &TForm1::ChooseZoom);
+  connect(view_, &PageView::ZoomStep, zoom_, [this](int positions) { zoom_->setValue(zoom_->value() + positions); });
   zoom_row->addWidget(zoom_);
   zoom_row->addWidget(zoom_label_);
   column->addLayout(zoom_row);

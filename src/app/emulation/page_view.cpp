@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <cmath>
 
 namespace velk {
 namespace {
 
 constexpr int kMargin = 10;  // screen pixels
+constexpr int kNotch = 120;  // a wheel notch in eighths of a degree
 const QColor kSurround(0xAF, 0xAF, 0xAF);
 
 // A scroll bar shows when the side with its two margins is larger than the
@@ -58,6 +60,18 @@ bool PageView::event(QEvent* event) {
 void PageView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   UpdateScrollBars();
+}
+
+void PageView::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  wheel_rest_ += event->angleDelta().y();
+  const int positions = wheel_rest_ / kNotch;
+  wheel_rest_ -= positions * kNotch;
+  event->accept();
+  if (positions != 0) Q_EMIT ZoomStep(positions);
 }
 
 void PageView::paintEvent(QPaintEvent*) {

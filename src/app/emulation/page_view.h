@@ -22,16 +22,22 @@ class PageView : public QAbstractScrollArea {
   // How many previews were shown: a still page adds none.
   int previews_shown() const { return previews_shown_; }
 
+ Q_SIGNALS:
+  // Ctrl+wheel: zoom positions up (larger) or down, one per notch of the wheel.
+  void ZoomStep(int positions);
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void UpdateScrollBars();
 
   QImage preview_;
   int previews_shown_ = 0;
+  int wheel_rest_ = 0;  // what a fine-stepped wheel turned short of a notch
 };
 
 }  // namespace velk
