@@ -85,19 +85,17 @@ std::string Machine() {
          " " + name.release + " " + name.machine;
 }
 
-// The line after which docs/PERFORMANCE.md holds what is measured otherwise
-// (whole programs, by hand); a new table keeps it.
-constexpr const char* kKeptBelow = "<!-- Measured otherwise: kept when the tables are written anew. -->";
-
-std::string KeptPart(const std::string& path) {
+// The sections after the table (from the first "## " heading on) hold what
+// other benchmarks measured; the table is written again above them.
+std::string SectionsAfterTheTable(const std::string& path) {
   std::ifstream in(path);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const size_t marker = text.find(kKeptBelow);
-  return marker == std::string::npos ? std::string(kKeptBelow) + "\n" : text.substr(marker);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t sections = text.find("\n## ");
+  return sections == std::string::npos ? std::string() : text.substr(sections);
 }
 
 void WriteTable(const std::string& path, const std::map<std::string, Collector::Result>& results) {
-  const std::string kept = KeptPart(path);
+  const std::string sections = SectionsAfterTheTable(path);
   std::ofstream out(path);
   out << "# Performance\n\nMedians of `scripts/bench.sh` on " << Machine()
       << ", real time. Ratio: our time over QPainter's for the same pixels; RGB32 is the same kind of target "
@@ -138,7 +136,7 @@ void WriteTable(const std::string& path, const std::map<std::string, Collector::
       if (counter != "items_per_second") counted += (counted.empty() ? "" : ", ") + Count(value) + " " + counter;
     out << "| " << name << " | " << Time(result.nanoseconds) << " | " << counted << " |\n";
   }
-  out << "\n" << kept;
+  out << sections;
 }
 
 }  // namespace

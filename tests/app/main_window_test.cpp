@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <functional>
+#include <QWheelEvent>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,9 +29,11 @@
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
+#include "emulation/render.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
 #include "model/project.h"
+#include "script/open_project.h"
 #include "script/references.h"
 #include "script/save_project.h"
 
@@ -79,6 +82,21 @@ class MainWindowTest : public QObject {
   static void WaitCycles(TForm1& window, int cycles) {
     const int until = window.cycles_shown() + cycles;
     QTRY_VERIFY_WITH_TIMEOUT(window.cycles_shown() >= until, 5000);
+  }
+  // The demo's pages stand still at still inputs once its CAN channels have
+  // timed out: in the first cycle past 500 ms of the emulated clock, which the
+  // next cycle's logic and drawing see. `delivered` counts the cycles the
+  // window has had; every cycle drawn by then has reached it on return.
+  template <typename Count>
+  static void WaitForStillDemo(Project& project, std::mutex& model, Count delivered) {
+    const auto clock = [&project, &model] {
+      std::lock_guard lock(model);
+      return project.clock_ms;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(clock() > 500, 5000);
+    QCoreApplication::processEvents();  // what was handed over before the clock passed 500
+    const auto until = delivered() + 2;
+    QTRY_VERIFY_WITH_TIMEOUT(delivered() >= until, 5000);
   }
 
  private Q_SLOTS:
@@ -148,6 +166,102 @@ class MainWindowTest : public QObject {
     window.debug_inputs().check_box(1).click();
     WaitCycles(window, 2);
     QVERIFY(window.page_view().preview().pixel(700, 305) != high_beam_tile);
+  }
+
+  void AStillPageIsNotShownAgainAndAChangeIsShownAtOnce() {
+    TForm1 window(Options());
+    window.resize(1311, 752);
+    window.show();
+    window.OpenScript(Demo());
+    window.SelectPage(3);  // no timer, no time of day on it
+    WaitForStillDemo(window.project(), window.model(), [&window] { return window.cycles_shown(); });
+    PageView& view = window.page_view();
+    const int previews = view.previews_shown();
+    WaitCycles(window, 5);
+    QCOMPARE(view.previews_shown(), previews);
+    // A change shows in the next cycle that reads the model after it; the
+    // cycle under way when it was made may have read it before.
+    window.debug_inputs().show();                 // its boxes as the inputs are: DI.2 on
+    window.debug_inputs().check_box(1).click();  // DI.2 off: the high beam tile goes dark
+    WaitCycles(window, 2);
+    QCOMPARE(view.previews_shown(), previews + 1);
+    window.SelectZoom(15);
+    WaitCycles(window, 2);
+    QCOMPARE(view.previews_shown(), previews + 2);
+    QCOMPARE(view.preview().size(), QSize(2050, 1200));
+    // Back to the zoom of a picture shown before: a picture is still due.
+    window.SelectZoom(10);
+    WaitCycles(window, 2);
+    QCOMPARE(view.previews_shown(), previews + 3);
+    QCOMPARE(view.preview().size(), QSize(1025, 600));
+  }
+
+  void TheRenderThreadCarriesOnlyWhatChanged() {
+    Project project;
+    std::mutex model;
+    QCOMPARE(OpenProject(project, Demo().toStdString()).code, 0);
+    std::vector<RenderedCycle> cycles;
+    QObject receiver;  // gone before the vector, and with it the cycles still queued for it
+    Render render(project, model);
+    connect(&render, &Render::CycleDone, &receiver, [&cycles](const RenderedCycle& cycle) { cycles.push_back(cycle); },
+            Qt::QueuedConnection);
+    EditorView view;
+    view.page = 3;
+    render.SetView(view);
+    render.start();
+    WaitForStillDemo(project, model, [&cycles] { return cycles.size(); });
+    const size_t still = cycles.size();
+    QTRY_VERIFY_WITH_TIMEOUT(cycles.size() >= still + 4, 5000);
+    QVERIFY(!cycles[0].preview.isNull() && cycles[0].leds);  // the first cycle carries everything
+    for (size_t i = still; i < cycles.size(); ++i) {
+      QVERIFY2(cycles[i].preview.isNull() && !cycles[i].leds, qPrintable(QString("cycle %1").arg(i)));
+      QCOMPARE(cycles[i].page_elements, static_cast<int>(project.Page(3).count()));  // the status figures stay
+      QVERIFY(cycles[i].all_elements > cycles[i].page_elements);
+    }
+    const size_t before = cycles.size();
+    {
+      std::lock_guard lock(model);
+      *project.Analogue(ResolveAnalogue(project, "VELK_RPM")) = 7300;  // shift lights and peak rpm
+    }
+    render.Wake();
+    QTRY_VERIFY_WITH_TIMEOUT(cycles.size() >= before + 2, 5000);
+    const auto changed = [&cycles, before](auto carried) {  // in one of the two cycles after the change
+      const auto first = cycles.begin() + static_cast<std::ptrdiff_t>(before);
+      return std::any_of(first, first + 2, carried);
+    };
+    QVERIFY(changed([](const RenderedCycle& c) { return !c.preview.isNull(); }));
+    QVERIFY(changed([](const RenderedCycle& c) { return c.leds && (*c.leds)[9] == 0xFF0000u; }));
+  }
+
+  void CtrlWheelStepsTheZoom_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("a notch up, a larger picture") << 10 << 120 << true << 11;
+    QTest::newRow("two notches down") << 10 << -240 << true << 8;
+    QTest::newRow("half a notch: not yet") << 10 << 60 << true << 10;
+    QTest::newRow("held at 200 %") << 15 << 120 << true << 15;
+    QTest::newRow("held at 50 %") << 0 << -360 << true << 0;
+    QTest::newRow("without Ctrl the wheel scrolls") << 15 << -120 << false << 15;
+  }
+  void CtrlWheelStepsTheZoom() {
+    QFETCH(int, position);
+    QFETCH(int, delta);
+    QFETCH(bool, ctrl);
+    QFETCH(int, expected);
+    TForm1 window(Options());
+    window.resize(1311, 752);
+    window.show();
+    window.SelectZoom(position);
+    PageView& view = window.page_view();
+    view.ShowPreview(QImage(2050, 1200, QImage::Format_RGB32));  // scroll bars, as at 200 %
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    QCOMPARE(window.ZoomLabel(), QString("%1%").arg(static_cast<int>(100 / ZoomDivisor(expected))));
+    QCOMPARE(view.verticalScrollBar()->value() > 0, !ctrl);
   }
 
   void TheDebugInputsWriteTheirScaledValues_data() {

@@ -77,6 +77,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   LoadDigitalInputs();
   // Then the other windows, in the program's order.
   debug_adc_ = new TfDebugADC(*project_, model_, this);
+  connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
 }
@@ -198,6 +199,7 @@ void TForm1::BuildLayout() {
   // Wide enough for "200%", so the track bar never moves when the label changes.
   zoom_label_->setFixedWidth(zoom_label_->fontMetrics().horizontalAdvance("2000%"));
   connect(zoom_, &QSlider::valueChanged, this, &TForm1::ChooseZoom);
+  connect(view_, &PageView::ZoomStep, zoom_, [this](int positions) { zoom_->setValue(zoom_->value() + positions); });
   zoom_row->addWidget(zoom_);
   zoom_row->addWidget(zoom_label_);
   column->addLayout(zoom_row);
@@ -261,6 +263,7 @@ void TForm1::OpenScript(const QString& chosen) {
     render_ = std::make_unique<Render>(*project_, model_);
     render_->SetView(ViewOf(editor_));
     render_->SetZoomDivisor(ZoomDivisor(zoom_->value()));
+    render_->SetDevicePixelRatio(view_->devicePixelRatioF());
     // Frames of a stopped preview may still wait in the queue: only the current one's are shown.
     const int generation = ++render_generation_;
     connect(render_.get(), &Render::CycleDone, this,
@@ -275,7 +278,7 @@ void TForm1::OpenScript(const QString& chosen) {
 
 void TForm1::ClearPreview() {
   // Nothing of a previous project may stay on screen while no preview runs.
-  view_->ShowPreview(QImage());
+  view_->Clear();
   led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip({}, Qt::black)));
   status_[0]->clear();
   status_[1]->clear();
@@ -344,11 +347,16 @@ bool TForm1::MayLeaveProject() {
 
 void TForm1::ShowCycle(const RenderedCycle& cycle) {
   view_->ShowPreview(cycle.preview);
-  led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip(cycle.leds, palette().color(QPalette::Window))));
+  if (cycle.leds)
+    led_strip_->setPixmap(QPixmap::fromImage(DrawLedStrip(*cycle.leds, palette().color(QPalette::Window))));
   status_[0]->setText(QString("updat T: %1ms").arg(cycle.elapsed_ms));
   status_[1]->setText(QString("GR Element = %1/%2").arg(cycle.page_elements).arg(cycle.all_elements));
   RefreshListLevels();
   ++cycles_shown_;
+}
+
+void TForm1::ModelChanged() {
+  if (render_) render_->Wake();
 }
 
 void TForm1::SelectPage(int page) { page_box_->setCurrentIndex(page - 1); }

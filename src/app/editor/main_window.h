@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QMainWindow>
-#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <array>
 #include <memory>
@@ -54,6 +54,9 @@ class TForm1 : public QMainWindow {
   // Chooses page 1..10 in the page selector, a zoom position 0..15 on the track bar.
   void SelectPage(int page);
   void SelectZoom(int position);
+  // After every change of the model, once the lock is released: the preview
+  // draws it in the next cycle instead of after the rest of the pause.
+  void ModelChanged();
   QString ZoomLabel() const;
 
   Project& project() { return *project_; }
@@ -90,7 +93,7 @@ class TForm1 : public QMainWindow {
   // panel, the page selector and what the preview marks.
   void MirrorEditor();
   bool EditorKey(QKeyEvent& key);
-  void CanvasMouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void CanvasMouse(QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void ApplyOptions();
   void LoadDigitalInputs();
   void StopRender();

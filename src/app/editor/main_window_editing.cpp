@@ -3,6 +3,7 @@
 // the mouse on the page canvas. Every action goes to the EditDocument, and
 // the window mirrors the editor's state when the document says it changed.
 #include <QApplication>
+#include <cmath>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -107,7 +108,7 @@ void TForm1::MirrorEditor() {
     const QSignalBlocker quiet(page_box_);
     page_box_->setCurrentIndex(editor_.page - 1);
   }
-  if (render_) render_->SetView(ViewOf(editor_));
+  if (render_) render_->SetView(ViewOf(editor_));  // which also wakes it: the change is drawn at once
 }
 
 void TForm1::RefreshListLevels() {
@@ -158,10 +159,14 @@ bool TForm1::EditorKey(QKeyEvent& key) {
   return focus == list_ && document_->ListArrow(*arrow, shift, modifiers & Qt::ControlModifier);
 }
 
-void TForm1::CanvasMouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void TForm1::CanvasMouse(QEvent::Type type, QPointF point, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   if (editing_lock_) return;
-  const CanvasPointer pointer{{point.x(), point.y(), view_->horizontalScrollBar()->value(),
-                               view_->verticalScrollBar()->value()},
+  // The canvas in screen pixels, where the frame starts 10 pixels in: on a
+  // scaled screen a window unit is `ratio` of them, scroll positions too.
+  const qreal ratio = view_->devicePixelRatioF();
+  const auto pixels = [ratio](qreal units) { return static_cast<int>(std::floor(units * ratio)); };
+  const CanvasPointer pointer{{pixels(point.x() + view_->horizontalScrollBar()->value()),
+                               pixels(point.y() + view_->verticalScrollBar()->value()), 0, 0},
                               ButtonOf(button),
                               static_cast<bool>(modifiers & Qt::ShiftModifier)};
   switch (type) {

@@ -123,14 +123,20 @@ void TfDebugADC::WriteSlider(size_t row) {
   sliders_[row]->setToolTip(SliderValueText(slider, sliders_[row]->value()));
   // The scaled value is computed in extended precision and kept as a 32-bit real.
   const auto value = static_cast<float>(static_cast<long double>(sliders_[row]->value()) * slider.scale);
-  std::lock_guard lock(model_);
-  if (float* input = project_.Analogue(ResolveAnalogue(project_, slider.input))) *input = value;
+  {
+    std::lock_guard lock(model_);
+    if (float* input = project_.Analogue(ResolveAnalogue(project_, slider.input))) *input = value;
+  }
+  Q_EMIT InputWritten();
 }
 
 void TfDebugADC::WriteBox(size_t index) {
-  std::lock_guard lock(model_);
-  if (uint8_t* input = project_.Digital(ResolveDigital(project_, kBoxes[index].input)))
-    *input = boxes_[index]->isChecked() ? 1 : 0;
+  {
+    std::lock_guard lock(model_);
+    if (uint8_t* input = project_.Digital(ResolveDigital(project_, kBoxes[index].input)))
+      *input = boxes_[index]->isChecked() ? 1 : 0;
+  }
+  Q_EMIT InputWritten();
 }
 
 void TfDebugADC::showEvent(QShowEvent* event) {

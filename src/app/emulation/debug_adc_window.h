@@ -47,6 +47,10 @@ class TfDebugADC : public QWidget {
   QSlider& slider(size_t row) { return *sliders_[row]; }
   QCheckBox& check_box(size_t index) { return *boxes_[index]; }
 
+ Q_SIGNALS:
+  // An input was written; the lock is released by then.
+  void InputWritten();
+
  protected:
   void showEvent(QShowEvent* event) override;
 

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
+#include "emulation/cycle_pause.h"
 #include "emulation/emulator.h"
 
 namespace velk {
@@ -14,10 +16,13 @@ namespace velk {
 struct Project;
 
 // One finished cycle, for the windows: the frame scaled to the zoom, the LED
-// colours and the status texts' figures.
+// colours and the status texts' figures. What did not change since the last
+// cycle that carried it is left out, and the window keeps showing that.
 struct RenderedCycle {
+  // Null when the frame and the scale are those of the last preview.
   QImage preview;
-  std::array<uint32_t, kLedCount> leds{};
+  // None when the colours are those of the last cycle that carried them.
+  std::optional<std::array<uint32_t, kLedCount>> leds;
   int elapsed_ms = 0;
   int page_elements = 0;
   int all_elements = 0;
@@ -33,9 +38,16 @@ class Render : public QThread {
   Render(Project& project, std::mutex& model, QObject* parent = nullptr);
   ~Render() override;
 
-  // What the editor shows; read at the start of every cycle.
+  // What the editor shows; read at the start of every cycle. Each ends the
+  // pause, so the change shows in the next cycle.
   void SetView(const EditorView& view);
   void SetZoomDivisor(double zoom);
+  // Screen pixels per window unit of the page view: the preview carries it,
+  // so that at 100 % one device pixel is one screen pixel.
+  void SetDevicePixelRatio(double ratio);
+  // Ends the pause after a change of the model made under the lock (call it
+  // once the lock is released), so the change is drawn in the next cycle.
+  void Wake();
   // Asks the thread to end; it looks at the request at the start of a cycle.
   void Terminate();
 
@@ -46,11 +58,18 @@ class Render : public QThread {
   void run() override;
 
  private:
+  struct Scale {
+    double zoom = 0;  // none before the first preview
+    double ratio = 1;
+    bool operator==(const Scale&) const = default;
+  };
+
   Project& project_;
   std::mutex& model_;
   std::mutex view_mutex_;
   EditorView view_;
-  double zoom_ = 1.0;
+  Scale scale_{1.0, 1.0};
+  CyclePause pause_;
   std::atomic<bool> terminate_{false};
 };
 

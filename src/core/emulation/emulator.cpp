@@ -47,6 +47,11 @@ CycleTiming NextCycleTiming(uint32_t elapsed_ms) {
   return {0, elapsed_ms};
 }
 
+uint32_t AdvanceAfterPause(const CycleTiming& timing, const PauseResult& pause) {
+  if (!pause.woken || timing.sleep_ms == 0) return timing.advance_ms;
+  return std::min(pause.slept_ms, timing.sleep_ms);
+}
+
 double ZoomDivisor(int position) { return (20 - std::clamp(position, 0, kZoomPositions - 1)) * 0.1; }
 
 PreviewSize PreviewSizeFor(double zoom_divisor) {

@@ -23,6 +23,19 @@ struct CycleTiming {
 };
 CycleTiming NextCycleTiming(uint32_t elapsed_ms);
 
+// How a pause between two cycles ended: the milliseconds it lasted
+// (truncated) and whether an edit cut it short.
+struct PauseResult {
+  uint32_t slept_ms = 0;
+  bool woken = false;
+};
+
+// The clock's advance after the pause: as NextCycleTiming planned it, or,
+// when an edit cut the pause short, by the time really slept (never more than
+// planned), so that timers keep emulated time whenever the editor wakes the
+// thread. A slow cycle, which does not pause, advances by its time.
+uint32_t AdvanceAfterPause(const CycleTiming& timing, const PauseResult& pause);
+
 // The zoom divisor of a zoom position 0..15 (held to that range):
 // (20 - position) x 0.1, shown as trunc(100 / z) "%".
 inline constexpr int kZoomPositions = 16;

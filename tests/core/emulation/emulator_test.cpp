@@ -143,6 +143,23 @@ TEST(NextCycleTiming, FastCyclesSleepTheRestSlowOnesAdvanceByTheirTime) {
   }
 }
 
+TEST(AdvanceAfterPause, AWokenPauseAdvancesByTheTimeSleptNotThePlannedSleep) {
+  const struct {
+    uint32_t elapsed;
+    PauseResult pause;
+    uint32_t advance;
+  } cases[] = {
+      {10, {12, true}, 12},   // woken after 12 of the 40 ms
+      {10, {0, true}, 0},     // woken before the pause began: an edit while the cycle drew
+      {10, {41, false}, 40},  // slept through: the planned 50 - t, however long the sleep took
+      {10, {43, true}, 40},   // woken as the pause ended: never more than planned
+      {80, {0, true}, 80},    // a slow cycle does not pause and advances by its time
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AdvanceAfterPause(NextCycleTiming(c.elapsed), c.pause), c.advance)
+        << c.elapsed << " " << c.pause.slept_ms << " " << c.pause.woken;
+}
+
 TEST(PreviewSize, ScaledByTheZoomWithTheSideRule) {
   const struct {
     int position, width, height;
