@@ -136,7 +136,8 @@ class ElementEditorTest : public QObject {
     QWidget* canvas = window.page_view().viewport();
     const QPoint start = CanvasAt(window, from, zoom);
     QTest::mousePress(canvas, button, modifiers, start);
-    for (int step = 1; step <= 3; ++step) QTest::mouseMove(canvas, start + QPoint(by.x() * step / 3, by.y() * step / 3));
+    for (int step = 1; step <= 3; ++step)
+      QTest::mouseMove(canvas, start + QPoint(by.x() * step / 3, by.y() * step / 3));
     QTest::mouseRelease(canvas, button, modifiers, start + by);
   }
   static void ClickRow(TForm1& window, int row) {
@@ -261,8 +262,10 @@ class ElementEditorTest : public QObject {
     QTest::addColumn<QList<int>>("moved");
     QTest::addColumn<QPoint>("by");
     // The group's place is its first member's: 300 puts Member A there and Member B 100 to its right.
-    QTest::newRow("300 in X, a GROUP entry selected") << kRowPair << 0 << "300" << 0 << QList<int>{3, 4} << QPoint(-100, 0);
-    QTest::newRow("123 in Y, an element selected") << kRowLoose << 1 << "123" << 0 << QList<int>{5} << QPoint(0, -177);
+    QTest::newRow("300 in X, a GROUP entry selected")
+        << kRowPair << 0 << "300" << 0 << QList<int>{3, 4} << QPoint(-100, 0);
+    QTest::newRow("123 in Y, an element selected")
+        << kRowLoose << 1 << "123" << 0 << QList<int>{5} << QPoint(0, -177);
     QTest::newRow("Up in X moves right") << kRowFirst << 0 << "" << int{Qt::Key_Up} << QList<int>{0} << QPoint(1, 0);
     QTest::newRow("Up in Y moves up") << kRowFirst << 1 << "" << int{Qt::Key_Up} << QList<int>{0} << QPoint(0, -1);
   }
@@ -338,7 +341,8 @@ class ElementEditorTest : public QObject {
         << false << kRowSecond << int{Qt::Key_X}
         << QStringList{"First", "Pair", "Member A", "Member B", "Second", "Loose"};
     QTest::newRow("Up after a group goes above it all")
-        << false << kRowLoose << int{Qt::Key_Z} << QStringList{"First", "Second", "Loose", "Pair", "Member A", "Member B"};
+        << false << kRowLoose << int{Qt::Key_Z}
+        << QStringList{"First", "Second", "Loose", "Pair", "Member A", "Member B"};
     QTest::newRow("Down on the last member stays") << true << 4 << int{Qt::Key_X} << kOrder;
   }
   void UpAndDown() {
@@ -417,6 +421,12 @@ class ElementEditorTest : public QObject {
     const Qt::KeyboardModifiers ctrl_shift(Qt::ControlModifier | Qt::ShiftModifier);
     QTest::newRow("Ctrl+Y") << 0 << int{Qt::Key_Y} << ctrl;
     QTest::newRow("Ctrl+Shift+Z") << 0 << int{Qt::Key_Z} << ctrl_shift;
+    // An edit keeps the focus after a typed position or offset; its own undo
+    // and redo of its text must not take these keys.
+    QTest::newRow("Ctrl+Y in the X spin edit") << 1 << int{Qt::Key_Y} << ctrl;
+    QTest::newRow("Ctrl+Shift+Z in the X spin edit") << 1 << int{Qt::Key_Z} << ctrl_shift;
+    QTest::newRow("Ctrl+Y in the X offset edit") << 2 << int{Qt::Key_Y} << ctrl;
+    QTest::newRow("Ctrl+Shift+Z in the X offset edit") << 2 << int{Qt::Key_Z} << ctrl_shift;
   }
   void UndoAndRedoKeys() {
     QFETCH(int, focus);
