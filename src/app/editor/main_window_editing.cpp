@@ -37,6 +37,12 @@ std::optional<Arrow> ArrowOf(int key) {
   }
 }
 
+// Ctrl+Z and Ctrl+X are the list's Up and Down, so undo takes Alt+Backspace.
+QKeySequence UndoKey() { return QKeySequence(Qt::ALT | Qt::Key_Backspace); }
+QList<QKeySequence> RedoKeys() {
+  return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+}
+
 MouseButton ButtonOf(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::kLeft;
   return button == Qt::RightButton ? MouseButton::kRight : MouseButton::kOther;
@@ -45,12 +51,11 @@ MouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 void TForm1::BuildEditMenu() {
-  // Ctrl+Z and Ctrl+X are the list's Up and Down, so undo takes Alt+Backspace.
   QMenu* edit = menuBar()->addMenu("&Edit");
   QAction* undo = document_->undo_stack().createUndoAction(this, "Undo");
-  undo->setShortcut(QKeySequence("Alt+Backspace"));
+  undo->setShortcut(UndoKey());
   QAction* redo = document_->undo_stack().createRedoAction(this, "Redo");
-  redo->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+  redo->setShortcuts(RedoKeys());
   edit->addAction(undo);
   edit->addAction(redo);
 }
@@ -140,6 +145,18 @@ bool TForm1::EditorKey(QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (key.key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
     document_->DeleteSelected();  // even from a spin or offset edit: the window sees the key first
+    return true;
+  }
+  // A focused spin or offset edit claims its own undo and redo keys before the
+  // Edit menu's shortcuts see them, and the key comes here instead: the
+  // document's steps win there too, as its Up and Down do.
+  const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(key.key())));
+  if (pressed == UndoKey()) {
+    document_->undo_stack().undo();
+    return true;
+  }
+  if (RedoKeys().contains(pressed)) {
+    document_->undo_stack().redo();
     return true;
   }
   // Ctrl+Z and Ctrl+X exactly: Ctrl+Shift+Z is Redo, never also Up.
