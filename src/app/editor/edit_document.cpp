@@ -7,8 +7,10 @@
 #include "editing/delete_element.h"
 #include "editing/element_list.h"
 #include "editing/page_selector.h"
+#include "editing/palette_edits.h"
 #include "editing/reorder.h"
 #include "editing/selection.h"
+#include "editor/commands/change_colour_command.h"
 #include "editor/commands/change_links_command.h"
 #include "editor/commands/delete_element_command.h"
 #include "editor/commands/element_records.h"
@@ -193,6 +195,38 @@ void EditDocument::DeleteSelected() {
     }
   }
   Push(command.release());
+}
+
+Palette EditDocument::ColourPalette() {
+  std::lock_guard lock(model_);
+  return project_.palette;
+}
+
+std::optional<std::string> EditDocument::AddColourRefusal() {
+  std::lock_guard lock(model_);
+  return velk::AddColourRefusal(project_);
+}
+
+bool EditDocument::AddColour(uint32_t word) {
+  nudge_key_ = 0;
+  std::optional<PaletteChange> change;
+  {
+    std::lock_guard lock(model_);
+    change = velk::AddColour(project_, word);
+  }
+  Push(change ? new ChangeColourCommand(*this, *change) : nullptr);
+  return change.has_value();
+}
+
+bool EditDocument::EditColour(size_t index, uint32_t word) {
+  nudge_key_ = 0;
+  std::optional<PaletteChange> change;
+  {
+    std::lock_guard lock(model_);
+    change = velk::EditColour(project_, index, word);
+  }
+  Push(change ? new ChangeColourCommand(*this, *change) : nullptr);
+  return change.has_value();
 }
 
 void EditDocument::Reveal(int page, size_t index) { RevealElement(project_, state_, page, index); }

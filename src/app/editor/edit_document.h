@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "editing/canvas_mouse.h"
@@ -12,6 +14,7 @@
 #include "editing/editor_state.h"
 #include "editing/name_rows.h"
 #include "editing/property_edits.h"
+#include "model/libraries.h"
 
 namespace velk {
 
@@ -61,6 +64,13 @@ class EditDocument : public QObject {
   void MoveUp();
   void MoveDown();
   void DeleteSelected();
+
+  // The colour library (the ColourStyle and ColourEdit windows). An add or
+  // an edit is one undo step; an edit that leaves the word as it was is none.
+  Palette ColourPalette();  // a copy, taken under the lock
+  std::optional<std::string> AddColourRefusal();
+  bool AddColour(uint32_t word);               // false: the palette is full, nothing changed
+  bool EditColour(size_t index, uint32_t word);  // `index` 0-based; false: nothing changed
 
   // For the commands, under the model lock: shows element `index` of `page`
   // selected; puts the rotation of a reorder on its page; deletes element
