@@ -27,6 +27,7 @@
 #include "editor/edit_document.h"
 #include "editor/element_list_model.h"
 #include "editor/element_list_view.h"
+#include "assets/tf_colour_style.h"
 #include "editor/kind_icons.h"
 #include "editor/property_panel.h"
 #include "editor/script_dialog.h"
@@ -77,6 +78,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   LoadDigitalInputs();
   // Then the other windows, in the program's order.
   debug_adc_ = new TfDebugADC(*project_, model_, this);
+  colour_style_ = new TfColourStyle(*document_, this);
   connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
@@ -110,7 +112,9 @@ void TForm1::BuildMenus() {
   QMenu* add = menuBar()->addMenu("&Add");
   for (const char* kind : kAddCommands) add->addAction(kind)->setEnabled(false);  // the element dialogs come later
   QMenu* library = menuBar()->addMenu("&Library");
-  for (const char* entry : {"Images", "Colour", "Font"}) library->addAction(entry)->setEnabled(false);
+  library->addAction("Images")->setEnabled(false);  // the image library window comes with its merge
+  library->addAction("Colour", this, [this] { colour_style_->Run(); });
+  library->addAction("Font")->setEnabled(false);
   // Logic is a command of the menu bar itself: a click shows the logic editor.
   logic_action_ = menuBar()->addAction("Lo&gic");  // Alt+L is Library's
   logic_action_->setEnabled(false);  // until the logic editor exists

@@ -25,6 +25,7 @@ class QSlider;
 namespace velk {
 
 class EditDocument;
+class TfColourStyle;
 class ElementListModel;
 class ElementListView;
 class ElementPropertyPanel;
@@ -142,6 +143,7 @@ class TForm1 : public QMainWindow {
   TfLog* log_window_ = nullptr;
   TfDebugADC* debug_adc_ = nullptr;
   TfHelp* help_ = nullptr;
+  TfColourStyle* colour_style_ = nullptr;
   int render_generation_ = 0;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;
