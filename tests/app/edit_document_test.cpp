@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <mutex>
@@ -244,8 +245,12 @@ class RandomSession {
     if (index < 0) return;
     const Struct_gr_element& element =
         document_.project().Page(document_.state().page).elements[static_cast<size_t>(index)];
-    int x = element.x + element.drawn_bounds[1] + element.drawn_bounds[3] / 2;
-    int y = element.y + element.drawn_bounds[2] + element.drawn_bounds[4] / 2;
+    // An element moved far off the page is pressed at the page's edge, and misses.
+    const auto middle = [](int64_t at, int32_t offset, int32_t size) {
+      return static_cast<int>(std::clamp<int64_t>(at + offset + size / 2, 0, 2000));
+    };
+    int x = middle(element.x, element.drawn_bounds[1], element.drawn_bounds[3]);
+    int y = middle(element.y, element.drawn_bounds[2], element.drawn_bounds[4]);
     document_.PressCanvas(At(x, y));
     for (int step = Pick(4); step >= 0; --step) {
       x += Pick(41) - 20;

@@ -23,14 +23,27 @@ namespace velk {
 EditDocument::EditDocument(Project& project, std::mutex& model, EditorState& state, QObject* parent)
     : QObject(parent), project_(project), model_(model), state_(state) {}
 
+namespace {
+
+// What an edit through apply may change: the elements it moves and the
+// selected element itself (the Visible row writes its ENABLE name).
+std::vector<size_t> TouchedByApply(const Project& project, const EditorState& state, size_t selected) {
+  std::vector<size_t> indexes = ElementsMovedByApply(project, state);
+  if (!std::binary_search(indexes.begin(), indexes.end(), selected))
+    indexes.insert(std::upper_bound(indexes.begin(), indexes.end(), selected), selected);
+  return indexes;
+}
+
+}  // namespace
+
 template <typename Edit>
 void EditDocument::RecordApply(int merge_key, bool links, Edit edit) {
   std::unique_ptr<QUndoCommand> command;
   {
     std::lock_guard lock(model_);
     const int selected = SelectedElement(project_, state_);
-    ElementRecords records = TakeRecords(project_, state_.page, static_cast<size_t>(std::max(selected, 0)),
-                                         ElementsMovedByApply(project_, state_));
+    const size_t at = static_cast<size_t>(std::max(selected, 0));
+    ElementRecords records = TakeRecords(project_, state_.page, at, TouchedByApply(project_, state_, at));
     edit();
     TakeAfter(project_, records);
     if (selected >= 0 && records.after != records.before) {
@@ -119,6 +132,8 @@ void EditDocument::ReleaseCanvas(const CanvasPointer& pointer) {
 
 void EditDocument::MoveCanvas(const CanvasPointer& pointer) {
   nudge_key_ = 0;
+  // The pointer crosses the canvas all the time; only a drag's moves are edits.
+  if (!state_.drag.armed) return;
   RecordApply(drag_key_, false, [&] { velk::MoveCanvas(project_, state_, pointer); });
 }
 

@@ -26,8 +26,10 @@ struct Rotation;
 // window owns them), and owns the undo stack. The window calls one function
 // per user action; each takes the model lock, runs the editing operation,
 // records an edit of the model as one command on the stack, and emits
-// Changed, after which the window mirrors the state (list rows, selection,
-// property panel). Edit ▸ Undo and Redo are the stack's undo() and redo().
+// Changed once the lock is released, after which the window mirrors the
+// state (list rows, selection, property panel) and hands the preview
+// ViewOf(state). Edit ▸ Undo (Alt+Backspace) and Redo (Ctrl+Y, Ctrl+Shift+Z)
+// are the stack's undo() and redo(): Ctrl+Z and Ctrl+X stay Up and Down.
 class EditDocument : public QObject {
   Q_OBJECT
 

@@ -13,7 +13,8 @@
 // and everything the property panel shows. The window holds one EditorState,
 // changes it only through the editing functions (under the model lock) and
 // mirrors it: the list's rows and selected row, the spin edits, the two name
-// rows. It writes nothing here itself but the Move and Grid options.
+// rows. It writes nothing here itself but the Move and Grid options (the
+// zoom goes through SetZoom, editing/canvas_mapping.h).
 
 namespace velk {
 

@@ -59,7 +59,9 @@ void ApplyRows(Project& project, EditorState& state, PanelRow which) {
   const int index = SelectedElement(project, state);
   if (index < 0) return;
   Struct_gr_element& element = project.Page(state.page).elements[static_cast<size_t>(index)];
-  if (which == PanelRow::kVisible) {
+  // A GROUP entry has no ENABLE; its row can still be selected under a shown
+  // Visible row, in mode 0 after a delete.
+  if (which == PanelRow::kVisible && element.kind != kKindGroup) {
     const std::string text = RowReferenceText(state.panel.visible);
     element.enable_name = text.starts_with("@") ? text : std::string();
   }

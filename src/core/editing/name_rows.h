@@ -37,7 +37,7 @@ std::string RowReferenceText(const NameRow& row);
 // The user picks entry `entry` of a name box, or instance `instance` of an
 // instance box. A new entry refills the instance box and is remembered; then,
 // with a row selected, the Visible text becomes the element's ENABLE name
-// (when it is an @name, else the name is cleared), the element takes what
+// (when it is an @name, else the name is cleared; a GROUP entry has none), the element takes what
 // the rows resolve to (an apply without moving) and is selected without rows.
 // A hidden row or an entry the box does not have changes nothing.
 void ChooseNameEntry(Project& project, EditorState& state, PanelRow which, int entry);

@@ -11,7 +11,7 @@
 namespace velk {
 namespace {
 
-// Step 4 of a selection: which rows the panel shows for the kind.
+// Which rows the panel shows for a selected element of this kind.
 void ShowRowsFor(const Struct_gr_element& element, PropertyPanel& panel) {
   if (element.kind == kKindGroup) {
     panel.visible.shown = false;

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowArrowCase{true, false, false, false, Arrow::kDown, false, 100, 100},
                     WindowArrowCase{false, true, false, false, Arrow::kDown, false, 100, 100}));
 
-TEST(WindowArrow, DoesNothingInModeZero) {
+TEST(WindowArrow, DoesNothingInModeZeroWhereTheListStillMoves) {
   test::EditingRig rig;
   rig.Add("DIGT=X:5|Y:5|DPS:9");
   rig.List();
@@ -51,6 +51,9 @@ TEST(WindowArrow, DoesNothingInModeZero) {
   ASSERT_EQ(rig.state.mode, kSelectNone);
   EXPECT_FALSE(WindowArrow(*rig.project, rig.state, Arrow::kLeft, false, true));
   EXPECT_EQ(rig.Element(0).x, 5);
+  EXPECT_TRUE(ListArrow(*rig.project, rig.state, Arrow::kLeft, true, false));
+  EXPECT_EQ(rig.Element(0).x, 4);
+  EXPECT_EQ(rig.state.mode, kSelectNone);
 }
 
 TEST(WindowArrow, ANudgeSelectsTheElementWithRows) {

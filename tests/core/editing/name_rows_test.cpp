@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editing/delete_element.h"
 #include "editing/selection.h"
 #include "script/references.h"
 #include "support/editing_rig.h"
@@ -153,6 +154,17 @@ TEST_F(NameRowsTest, TheSameEntryAgainKeepsTheChosenInstance) {
   Choose(PanelRow::kVisible, "DI");
   EXPECT_EQ(rig.state.panel.visible.instance, 4);
   EXPECT_EQ(rig.Element(0).enable, (Link{RowOf("DI"), 4}));
+}
+
+TEST_F(NameRowsTest, AGroupEntryLeftSelectedByADeleteTakesNoEnableName) {
+  rig.AddBox(0, 0, 5, 5, "G");  // 2 [G, 3
+  rig.List();
+  SelectRow(*rig.project, rig.state, 1);
+  ASSERT_EQ(DeleteSelectedElement(*rig.project, rig.state), DeleteOutcome::kDeleted);
+  ASSERT_EQ(rig.Element(1).kind, kKindGroup);  // now on the deleted row, in mode 0, the Visible row still shown
+  Choose(PanelRow::kVisible, "@door");
+  EXPECT_EQ(rig.Element(1).enable_name, "");
+  EXPECT_EQ(rig.Element(2).x, 0);
 }
 
 TEST_F(NameRowsTest, AHiddenRowOrAnEntryOutsideTheBoxTakesNoPick) {

@@ -123,6 +123,23 @@ TEST_F(SelectElementTest, ARowTheListDoesNotHaveClearsTheSelection) {
   EXPECT_EQ(rig.state.mode, kSelectNone);
 }
 
+TEST(ViewOf, MarksTheSelectedRowsElementOnTheListedPage) {
+  test::EditingRig rig;
+  rig.AddBox(0, 0, 1, 1, "G");  // [G, member: only [G is listed
+  rig.AddBox(0, 0, 1, 1);
+  rig.List();
+  rig.state.grid = 60;
+  SelectRow(*rig.project, rig.state, 1);
+  const EditorView view = ViewOf(rig.state);
+  EXPECT_EQ(view.page, 1);
+  EXPECT_EQ(view.selection, kSelectElement);
+  EXPECT_EQ(view.element, 2u);  // the element's index, not its row
+  EXPECT_EQ(view.grid, 60);
+  SelectRow(*rig.project, rig.state, 0);
+  EXPECT_EQ(ViewOf(rig.state).selection, kSelectGroup);
+  EXPECT_EQ(ViewOf(rig.state).group, rig.Group("G"));
+}
+
 TEST(RevealElement, ShowsTheElementsPageOpensItsGroupAndSelectsIt) {
   test::EditingRig rig;
   rig.AddBox(1, 1, 1, 1);
