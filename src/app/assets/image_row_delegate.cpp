@@ -44,8 +44,8 @@ void ImageRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->restore();
 }
 
-QSize ImageRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-  return {option.rect.width(), kRowHeight};
-}
+// Only the height is the row's own: a row is as wide as the list, which
+// then needs no horizontal scroll bar.
+QSize ImageRowDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return {kTextLeft, kRowHeight}; }
 
 }  // namespace velk
