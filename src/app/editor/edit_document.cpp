@@ -14,6 +14,10 @@
 #include "editor/commands/change_links_command.h"
 #include "editor/commands/delete_element_command.h"
 #include "editor/commands/element_records.h"
+#include "editor/commands/delete_image_command.h"
+#include "editor/commands/image_library_records.h"
+#include "editor/commands/import_image_command.h"
+#include "editor/commands/replace_image_command.h"
 #include "editor/commands/move_elements_command.h"
 #include "editor/commands/reorder_command.h"
 #include "model/project.h"
@@ -52,6 +56,37 @@ void EditDocument::RecordApply(int merge_key, bool links, Edit edit) {
     }
   }
   Push(command.release());
+}
+
+template <typename Command, typename Edit>
+ImageEditOutcome EditDocument::RecordImageEdit(std::optional<size_t> index, Edit edit) {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  ImageEditOutcome outcome;
+  {
+    std::lock_guard lock(model_);
+    // Import's entry is the next one.
+    ImageLibraryRecords records = TakeImageLibrary(project_, index.value_or(project_.images.entries.size()));
+    outcome = edit();
+    if (outcome.result == ImageEditResult::kDone) {
+      TakeImageLibraryAfter(project_, records);
+      command = std::make_unique<Command>(*this, std::move(records));
+    }
+  }
+  Push(command.release());
+  return outcome;
+}
+
+ImageEditOutcome EditDocument::ImportImage(std::string_view file_name) {
+  return RecordImageEdit<ImportImageCommand>(std::nullopt, [&] { return velk::ImportImage(project_, file_name); });
+}
+
+ImageEditOutcome EditDocument::ReplaceImage(size_t index, std::string_view file_name) {
+  return RecordImageEdit<ReplaceImageCommand>(index, [&] { return velk::ReplaceImage(project_, index, file_name); });
+}
+
+ImageEditOutcome EditDocument::DeleteImage(size_t index) {
+  return RecordImageEdit<DeleteImageCommand>(index, [&] { return velk::DeleteImage(project_, index); });
 }
 
 void EditDocument::Push(QUndoCommand* command) {

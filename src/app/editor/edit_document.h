@@ -12,6 +12,7 @@
 #include "editing/canvas_mouse.h"
 #include "editing/editor_keys.h"
 #include "editing/editor_state.h"
+#include "editing/image_library_edits.h"
 #include "editing/name_rows.h"
 #include "editing/property_edits.h"
 #include "model/libraries.h"
@@ -74,6 +75,13 @@ class EditDocument : public QObject {
   bool AddColour(uint32_t word);               // false: the palette is full, nothing changed
   bool EditColour(size_t index, uint32_t word);  // `index` 0-based; false: nothing changed
 
+  // The image library window's edits: each takes the lock once and, when the
+  // library changed, is one undo step that gives back the entries, the
+  // slots, the element references and the package list.
+  ImageEditOutcome ImportImage(std::string_view file_name);
+  ImageEditOutcome ReplaceImage(size_t index, std::string_view file_name);
+  ImageEditOutcome DeleteImage(size_t index);
+
   // For the commands, under the model lock: shows element `index` of `page`
   // selected; puts the rotation of a reorder on its page; deletes element
   // `index` of `page` as Delete does.
@@ -92,6 +100,8 @@ class EditDocument : public QObject {
   template <typename Edit>
   void RecordApply(int merge_key, bool links, Edit edit);
   void Push(QUndoCommand* command);
+  template <typename Command, typename Edit>
+  ImageEditOutcome RecordImageEdit(std::optional<size_t> index, Edit edit);
   int NudgeKey();
 
   Project& project_;
