@@ -628,6 +628,18 @@ class MainWindowTest : public QObject {
     QCOMPARE(folder, copy.path());
   }
 
+  void TheImageLibrarysPlacementIsKept() {
+    const QString path = folder_.filePath("image-lib.ini");
+    velk::Options saved;
+    saved.image_lib = QRect(120, 130, 700, 560);
+    QVERIFY(WriteOptions(path, saved));
+    {
+      TForm1 window(path);
+      QVERIFY(window.close());
+    }
+    QCOMPARE(ReadOptions(path).image_lib, QRect(120, 130, 700, 560));
+  }
+
   void ASavedPlacementOffTheScreenIsPulledOntoIt() {
     const QString path = folder_.filePath("far.ini");
     velk::Options saved;

@@ -27,6 +27,7 @@
 #include "editor/edit_document.h"
 #include "editor/element_list_model.h"
 #include "editor/element_list_view.h"
+#include "assets/image_library_window.h"
 #include "assets/tf_colour_style.h"
 #include "editor/kind_icons.h"
 #include "editor/property_panel.h"
@@ -79,6 +80,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   // Then the other windows, in the program's order.
   debug_adc_ = new TfDebugADC(*project_, model_, this);
   colour_style_ = new TfColourStyle(*document_, this);
+  image_library_ = new TfImage(*document_, options_.image_lib, this);
   connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
@@ -112,7 +114,10 @@ void TForm1::BuildMenus() {
   QMenu* add = menuBar()->addMenu("&Add");
   for (const char* kind : kAddCommands) add->addAction(kind)->setEnabled(false);  // the element dialogs come later
   QMenu* library = menuBar()->addMenu("&Library");
-  library->addAction("Images")->setEnabled(false);  // the image library window comes with its merge
+  library->addAction("Images", this, [this] {
+    image_library_->SetLibrary();
+    image_library_->Run();
+  });
   library->addAction("Colour", this, [this] { colour_style_->Run(); });
   library->addAction("Font")->setEnabled(false);
   // Logic is a command of the menu bar itself: a click shows the logic editor.
@@ -388,6 +393,7 @@ Options TForm1::CurrentOptions() const {
   Options options = options_;
   options.maximized = isMaximized();
   if (!options.maximized) options.main = QRect(pos(), size());
+  options.image_lib = image_library_->Placement();
   options.scale = zoom_->value();
   options.dragging_with_shift = move_with_shift_->isChecked();
   for (size_t i = 0; i < options.debug_di.size(); ++i)

@@ -26,6 +26,7 @@ namespace velk {
 
 class EditDocument;
 class TfColourStyle;
+class TfImage;
 class ElementListModel;
 class ElementListView;
 class ElementPropertyPanel;
@@ -144,6 +145,7 @@ class TForm1 : public QMainWindow {
   TfDebugADC* debug_adc_ = nullptr;
   TfHelp* help_ = nullptr;
   TfColourStyle* colour_style_ = nullptr;
+  TfImage* image_library_ = nullptr;
   int render_generation_ = 0;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;
