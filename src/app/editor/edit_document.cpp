@@ -12,6 +12,7 @@
 #include "editor/commands/change_links_command.h"
 #include "editor/commands/delete_element_command.h"
 #include "editor/commands/element_records.h"
+#include "editor/commands/font_edit_command.h"
 #include "editor/commands/move_elements_command.h"
 #include "editor/commands/reorder_command.h"
 #include "model/project.h"
@@ -193,6 +194,32 @@ void EditDocument::DeleteSelected() {
     }
   }
   Push(command.release());
+}
+
+template <typename Change>
+FontResult EditDocument::RecordFontEdit(const char* text, Change change) {
+  nudge_key_ = 0;
+  FontResult result;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    result = change();
+    if (result.edit) command = std::make_unique<FontEditCommand>(*this, *result.edit, text);
+  }
+  Push(command.release());
+  return result;
+}
+
+FontResult EditDocument::AddFont(std::string_view name) {
+  return RecordFontEdit("Add font", [&] { return velk::AddFont(project_, name); });
+}
+
+FontResult EditDocument::ReplaceFont(size_t entry, std::string_view name) {
+  return RecordFontEdit("Replace font", [&] { return velk::ReplaceFont(project_, entry, name); });
+}
+
+FontResult EditDocument::RemoveFont(size_t entry) {
+  return RecordFontEdit("Remove font", [&] { return velk::RemoveFont(project_, entry); });
 }
 
 void EditDocument::Reveal(int page, size_t index) { RevealElement(project_, state_, page, index); }

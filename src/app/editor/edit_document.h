@@ -10,6 +10,7 @@
 #include "editing/canvas_mouse.h"
 #include "editing/editor_keys.h"
 #include "editing/editor_state.h"
+#include "editing/font_library_edits.h"
 #include "editing/name_rows.h"
 #include "editing/property_edits.h"
 
@@ -62,6 +63,12 @@ class EditDocument : public QObject {
   void MoveDown();
   void DeleteSelected();
 
+  // The font library window's changes: each done is one undo step; the
+  // result says what the window tells the user.
+  FontResult AddFont(std::string_view name);
+  FontResult ReplaceFont(size_t entry, std::string_view name);
+  FontResult RemoveFont(size_t entry);
+
   // For the commands, under the model lock: shows element `index` of `page`
   // selected; puts the rotation of a reorder on its page; deletes element
   // `index` of `page` as Delete does.
@@ -80,6 +87,8 @@ class EditDocument : public QObject {
   template <typename Edit>
   void RecordApply(int merge_key, bool links, Edit edit);
   void Push(QUndoCommand* command);
+  template <typename Change>
+  FontResult RecordFontEdit(const char* text, Change change);
   int NudgeKey();
 
   Project& project_;
