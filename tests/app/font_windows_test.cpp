@@ -1,6 +1,7 @@
 // The font library window and the font generator window, offscreen: the
 // list, the refusals the user is told, copying a chosen file into the project
 // folder, undo of every change, and a generated font equal to velk fontgen's.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -45,7 +47,9 @@ class Boxes {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
       told << box->text();
-      box->done(answer);
+      // Clicked, as the user would: the box reports the button it was closed with.
+      if (QAbstractButton* button = box->button(answer)) button->click();
+      else box->reject();
     });
     timer_.start();
   }
@@ -66,7 +70,7 @@ void SaveInNextFileDialog(const QString& path, QString* offered) {
     timer->deleteLater();
     *offered = dialog->selectedFiles().value(0).section('/', -1);
     dialog->selectFile(path);
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, reached through QDialog
   });
   timer->start();
 }

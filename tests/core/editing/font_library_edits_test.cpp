@@ -33,7 +33,8 @@ class FontLibraryEdits : public testing::Test {
   void WriteFont(const std::string& name) { folder.Write(name, test::BuildFont(test::SampleFont())); }
   // A TEXT or DIGT element of `page` drawing font `font` (0-based).
   void AddText(int page, int32_t font, const std::string& text, const std::string& comment) {
-    rig.Add("TEXT=TEXT:\"" + text + "\"|PAGE:" + std::to_string(page), comment);
+    const std::string field = text.empty() ? "" : "TEXT:\"" + text + "\"|";
+    rig.Add("TEXT=" + field + "PAGE:" + std::to_string(page), comment);
     std::get<TextParams>(project().Page(page).elements.back().params).font = font;
   }
   void AddDigt(int page, int32_t font, const std::string& comment) {
