@@ -18,6 +18,7 @@
 #include "editor/commands/image_library_records.h"
 #include "editor/commands/import_image_command.h"
 #include "editor/commands/replace_image_command.h"
+#include "editor/commands/font_edit_command.h"
 #include "editor/commands/move_elements_command.h"
 #include "editor/commands/reorder_command.h"
 #include "model/project.h"
@@ -277,6 +278,32 @@ bool EditDocument::EditColour(size_t index, uint32_t word) {
   }
   Push(change ? new ChangeColourCommand(*this, *change) : nullptr);
   return change.has_value();
+}
+
+template <typename Change>
+FontResult EditDocument::RecordFontEdit(const char* text, Change change) {
+  nudge_key_ = 0;
+  FontResult result;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    result = change();
+    if (result.edit) command = std::make_unique<FontEditCommand>(*this, *result.edit, text);
+  }
+  Push(command.release());
+  return result;
+}
+
+FontResult EditDocument::AddFont(std::string_view name) {
+  return RecordFontEdit("Add font", [&] { return velk::AddFont(project_, name); });
+}
+
+FontResult EditDocument::ReplaceFont(size_t entry, std::string_view name) {
+  return RecordFontEdit("Replace font", [&] { return velk::ReplaceFont(project_, entry, name); });
+}
+
+FontResult EditDocument::RemoveFont(size_t entry) {
+  return RecordFontEdit("Remove font", [&] { return velk::RemoveFont(project_, entry); });
 }
 
 void EditDocument::Reveal(int page, size_t index) { RevealElement(project_, state_, page, index); }

@@ -13,6 +13,7 @@
 #include "editing/editor_keys.h"
 #include "editing/editor_state.h"
 #include "editing/image_library_edits.h"
+#include "editing/font_library_edits.h"
 #include "editing/name_rows.h"
 #include "editing/property_edits.h"
 #include "model/libraries.h"
@@ -82,6 +83,12 @@ class EditDocument : public QObject {
   ImageEditOutcome ReplaceImage(size_t index, std::string_view file_name);
   ImageEditOutcome DeleteImage(size_t index);
 
+  // The font library window's changes: each done is one undo step; the
+  // result says what the window tells the user.
+  FontResult AddFont(std::string_view name);
+  FontResult ReplaceFont(size_t entry, std::string_view name);
+  FontResult RemoveFont(size_t entry);
+
   // For the commands, under the model lock: shows element `index` of `page`
   // selected; puts the rotation of a reorder on its page; deletes element
   // `index` of `page` as Delete does.
@@ -102,6 +109,8 @@ class EditDocument : public QObject {
   void Push(QUndoCommand* command);
   template <typename Command, typename Edit>
   ImageEditOutcome RecordImageEdit(std::optional<size_t> index, Edit edit);
+  template <typename Change>
+  FontResult RecordFontEdit(const char* text, Change change);
   int NudgeKey();
 
   Project& project_;

@@ -68,6 +68,7 @@ std::shared_ptr<const DeviceFont> LoadFontAsset(Project& project, std::string_vi
   std::shared_ptr<const DeviceFont> font = ReadFont(project, name);
   if (!font) return nullptr;
   project.fonts.names.emplace_back(name);
+  project.fonts.loaded.push_back(font);
   project.device_memory += static_cast<uint32_t>(font->FileSize());
   AddPackageFile(project, name);
   return font;
@@ -82,6 +83,8 @@ std::shared_ptr<const DeviceFont> ReplaceFontAsset(Project& project, std::string
   std::shared_ptr<const DeviceFont> font = ReadFont(project, name);
   if (!font) return nullptr;
   project.fonts.names[entry] = std::string(name);
+  if (project.fonts.loaded.size() < project.fonts.names.size()) project.fonts.loaded.resize(project.fonts.names.size());
+  project.fonts.loaded[entry] = font;
   project.device_memory += static_cast<uint32_t>(font->FileSize());
   return font;
 }

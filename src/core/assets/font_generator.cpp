@@ -202,7 +202,7 @@ std::vector<std::string> GlyphMemoLines(char32_t character, const GeneratedGlyph
 }
 
 bool GenerateFont(GlyphRasterizer& rasterizer, const FontGeneratorSettings& settings, GeneratedFont& font,
-                  std::string& reason) {
+                  std::string& reason, const GlyphProgress& progress) {
   if (!CheckFontGeneratorSettings(settings, reason)) return false;
   const std::span<const CharacterRange> ranges = CharacterSetRanges(settings.set);
   size_t glyph_count = 0;
@@ -225,6 +225,7 @@ bool GenerateFont(GlyphRasterizer& rasterizer, const FontGeneratorSettings& sett
 
   record_at = tables_at;
   GeneratedGlyph glyph;
+  size_t index = 0;
   for (const CharacterRange& range : ranges)
     for (char32_t character = range.first; character <= range.last; ++character, record_at += kRecordBytes) {
       if (!RenderGlyph(rasterizer, character, settings, glyph, reason)) return false;
@@ -243,6 +244,10 @@ bool GenerateFont(GlyphRasterizer& rasterizer, const FontGeneratorSettings& sett
       built.bytes.insert(built.bytes.end(), glyph.bitmap.begin(), glyph.bitmap.end());
       const std::vector<std::string> memo = GlyphMemoLines(character, glyph);
       built.memo.insert(built.memo.end(), memo.begin(), memo.end());
+      if (progress && !progress(index++, glyph_count, memo)) {
+        reason = "the generation was stopped";
+        return false;
+      }
     }
   font = std::move(built);
   return true;

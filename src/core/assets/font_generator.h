@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -81,11 +82,16 @@ struct GeneratedFont {
   std::vector<std::string> memo;   // every glyph's memo block, in file order
 };
 
+// Told after each glyph: its index in file order, the number of glyphs of the
+// set and the glyph's memo block. Returning false stops the generation.
+using GlyphProgress = std::function<bool(size_t index, size_t count, const std::vector<std::string>& memo)>;
+
 // Builds the device font file of a set: the header (type 4, the size, the
 // range count), the range table, the glyph tables in range order and the
 // bitmaps in character order. False with `reason`, and `font` untouched,
-// when a glyph fails or the file would not fit the work buffer.
+// when a glyph fails, the file would not fit the work buffer or `progress`
+// stopped it.
 bool GenerateFont(GlyphRasterizer& rasterizer, const FontGeneratorSettings& settings, GeneratedFont& font,
-                  std::string& reason);
+                  std::string& reason, const GlyphProgress& progress = {});
 
 }  // namespace velk

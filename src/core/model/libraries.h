@@ -51,8 +51,12 @@ struct ImageLibrary {
 };
 
 struct FontLibrary {
+  // Slot n-1 holds the font of FONT_LOAD.n; elements find fonts here.
   std::array<std::shared_ptr<const DeviceFont>, kFontSlots> slots{};
   std::vector<std::string> names;  // declaration order, at most kFontSlots
+  // The font each name loaded, beside it: the library window replaces a
+  // font in the slots that drew it, so it must know which one that was.
+  std::vector<std::shared_ptr<const DeviceFont>> loaded;
 };
 
 // Colour words are 0xAABBGGRR; the script writes 0xAARRGGBB. The conversion

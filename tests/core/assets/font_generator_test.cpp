@@ -369,5 +369,30 @@ TEST(GenerateFont, RefusesAFileLargerThanTheWorkBuffer) {
   EXPECT_TRUE(font.bytes.empty());
 }
 
+TEST(GenerateFont, TellsEachGlyphInOrderAndStopsWhenTold) {
+  SyntheticRasterizer rasterizer = UnitRasterizer(kBar);
+  GeneratedFont font;
+  std::string reason;
+  std::vector<size_t> indexes;
+  Lines memo;
+  const auto record = [&](size_t index, size_t count, const Lines& lines) {
+    EXPECT_EQ(count, 17u);  // "+" .. ";"
+    indexes.push_back(index);
+    memo.insert(memo.end(), lines.begin(), lines.end());
+    return true;
+  };
+  ASSERT_TRUE(GenerateFont(rasterizer, Settings(2, FontCharacterSet::kNumbers), font, reason, record)) << reason;
+  ASSERT_EQ(indexes.size(), 17u);
+  for (size_t i = 0; i < indexes.size(); ++i) EXPECT_EQ(indexes[i], i);
+  EXPECT_EQ(memo, font.memo);
+
+  GeneratedFont stopped{Bytes{7}, Lines{}};
+  size_t told = 0;
+  EXPECT_FALSE(GenerateFont(rasterizer, Settings(2, FontCharacterSet::kNumbers), stopped, reason,
+                            [&](size_t, size_t, const Lines&) { return ++told < 3; }));
+  EXPECT_EQ(told, 3u);
+  EXPECT_EQ(stopped.bytes, Bytes{7});
+}
+
 }  // namespace
 }  // namespace velk
