@@ -29,6 +29,7 @@
 #include "editor/element_list_view.h"
 #include "assets/image_library_window.h"
 #include "assets/tf_colour_style.h"
+#include "assets/tf_font.h"
 #include "editor/kind_icons.h"
 #include "editor/property_panel.h"
 #include "editor/script_dialog.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   debug_adc_ = new TfDebugADC(*project_, model_, this);
   colour_style_ = new TfColourStyle(*document_, this);
   image_library_ = new TfImage(*document_, options_.image_lib, this);
+  font_library_ = new TfFont(*document_, this);
   connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
@@ -119,7 +121,7 @@ void TForm1::BuildMenus() {
     image_library_->Run();
   });
   library->addAction("Colour", this, [this] { colour_style_->Run(); });
-  library->addAction("Font")->setEnabled(false);
+  library->addAction("Font", this, [this] { font_library_->exec(); });
   // Logic is a command of the menu bar itself: a click shows the logic editor.
   logic_action_ = menuBar()->addAction("Lo&gic");  // Alt+L is Library's
   logic_action_->setEnabled(false);  // until the logic editor exists

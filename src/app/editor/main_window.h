@@ -27,6 +27,7 @@ namespace velk {
 class EditDocument;
 class TfColourStyle;
 class TfImage;
+class TfFont;
 class ElementListModel;
 class ElementListView;
 class ElementPropertyPanel;
@@ -146,6 +147,7 @@ class TForm1 : public QMainWindow {
   TfHelp* help_ = nullptr;
   TfColourStyle* colour_style_ = nullptr;
   TfImage* image_library_ = nullptr;
+  TfFont* font_library_ = nullptr;
   int render_generation_ = 0;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;
