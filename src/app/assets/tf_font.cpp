@@ -1,6 +1,7 @@
 #include "assets/tf_font.h"
 
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -12,7 +13,7 @@
 #include <mutex>
 #include <string>
 
-#include "assets/copy_into_project_folder.h"
+#include "assets/chosen_file.h"
 #include "assets/tf_font_gen.h"
 #include "editing/font_library_edits.h"
 #include "editor/edit_document.h"
@@ -103,16 +104,22 @@ bool TfFont::Accept(const QString& path, bool adding) {
     Tell(check.message);
     return false;
   }
-  std::string reason;
-  CopyOutcome outcome = CopyIntoProjectFolder(folder, path.toStdString(), false, reason);
-  if (outcome == CopyOutcome::kDifferentFileThere) {
+  const std::string chosen = QFile::encodeName(path).toStdString();
+  const ChosenFile file = PlaceChosenFile(folder, chosen);
+  if (file.place == ChosenFilePlace::kInFolder) return true;
+  if (file.place == ChosenFilePlace::kNoProjectFolder) {
+    Tell("No project is open: fonts are loaded from the project's folder.");
+    return false;
+  }
+  if (file.place == ChosenFilePlace::kAskReplace) {
     const QString question = "A different file named \"" + QFileInfo(path).fileName() +
                              "\" is already in the project folder. Replace it with the chosen file?";
     if (QMessageBox::question(this, "Font", question) != QMessageBox::Yes) return false;
-    outcome = CopyIntoProjectFolder(folder, path.toStdString(), true, reason);
   }
-  if (outcome == CopyOutcome::kFailed) Tell(reason);
-  return outcome != CopyOutcome::kFailed;
+  std::string reason;
+  if (CopyChosenFile(folder, chosen, reason)) return true;
+  Tell("The file could not be copied into the project folder: " + reason);
+  return false;
 }
 
 void TfFont::Tell(const std::string& message) { QMessageBox::information(this, "Font", QString::fromStdString(message)); }
