@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "assets/tf_font.h"
 #include "command_line.h"
 #include "editor/main_window.h"
 #include "editor/options_file.h"
@@ -626,6 +628,17 @@ class MainWindowTest : public QObject {
     });
     Action(window, "Save Project As...")->trigger();
     QCOMPARE(folder, copy.path());
+  }
+
+  void TheLibraryWindowsListTheProjectOpenNow() {
+    TForm1 window(Options());
+    window.OpenScript(Demo());
+    auto* fonts = window.findChild<TfFont*>();
+    QVERIFY(fonts);
+    fonts->show();  // made at start-up, before any project
+    QCOMPARE(fonts->list()->count(), static_cast<int>(window.project().fonts.names.size()));
+    QVERIFY(fonts->list()->count() > 0);
+    fonts->close();
   }
 
   void TheImageLibrarysPlacementIsKept() {

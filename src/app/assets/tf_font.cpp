@@ -124,6 +124,11 @@ bool TfFont::Accept(const QString& path, bool adding) {
 
 void TfFont::Tell(const std::string& message) { QMessageBox::information(this, "Font", QString::fromStdString(message)); }
 
+void TfFont::showEvent(QShowEvent* event) {
+  Refill(-1);
+  QDialog::showEvent(event);
+}
+
 void TfFont::Refill(int select) {
   list_->clear();
   {

@@ -28,6 +28,11 @@ class TfFont : public QDialog {
 
   QListWidget* list() const { return list_; }
 
+ protected:
+  // The window lives as long as the program: each showing lists the fonts
+  // of the project open now.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ChooseAndAdd();
   void ChooseAndReplace();
