@@ -104,7 +104,11 @@ TfImage::TfImage(EditDocument& document, QRect placement, QWidget* parent)
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Choose(list_->row(item)); });
   // The rows follow every change of the document: this window's edits, and
   // undo and redo.
-  connect(&document_, &EditDocument::Changed, this, [this] { Refill(); });
+  // Only while shown: every editor action says Changed, and reading the
+  // previews is work under the model lock that a hidden window need not do.
+  connect(&document_, &EditDocument::Changed, this, [this] {
+    if (isVisible()) Refill();
+  });
 
   setSizeGripEnabled(true);
   setGeometry(placement);
