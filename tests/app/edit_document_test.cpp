@@ -84,7 +84,9 @@ TEST_F(EditDocumentTest, ADragIsOneStepAndEachDragItsOwn) {
 
 TEST_F(EditDocumentTest, TypedPositionsAndOffsetsAreAStepEach) {
   document.SelectRow(0);
-  document.TypePosition(Axis::kX, 200);
+  // "2", "20", "200" typed into X: the value typed is one step.
+  for (const int32_t typed : {2, 20, 200}) document.TypePosition(Axis::kX, typed);
+  document.EndRun();  // the spin edit's editing finished
   document.TypePosition(Axis::kX, 250);
   EXPECT_TRUE(document.EnterOffset(Axis::kY, "-5"));
   EXPECT_FALSE(document.EnterOffset(Axis::kY, "99999999999"));

@@ -368,6 +368,48 @@ class ElementEditorTest : public QObject {
     QCOMPARE(window.document().undo_stack().count(), order == kOrder ? 0 : 1);
   }
 
+  // The row the list shows is the row the editor works on: a right press,
+  // End or typed letters never leave Delete acting on another one.
+  void TheListShowsTheRowTheEditorHas() {
+    TForm1 window(Options());
+    QVERIFY(Start(window, WriteScript(kFixture)));
+    ClickRow(window, 0);
+    ElementListView& list = window.element_list();
+    const QRect second = list.visualRect(list.model()->index(kRowSecond, 0));
+    QTest::mousePress(list.viewport(), Qt::RightButton, {}, second.center());
+    QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, second.center());
+    if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    QCOMPARE(list.currentIndex().row(), 0);
+    QCOMPARE(window.editor().selected_row, 0);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_L);  // no type-ahead
+    QCOMPARE(list.currentIndex().row(), 0);
+    QTest::keyClick(&list, Qt::Key_End);
+    const int last = list.model()->rowCount() - 1;
+    QCOMPARE(list.currentIndex().row(), last);
+    QCOMPARE(window.editor().selected_row, last);
+    const QString shown = Selected(window);
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QVERIFY(!Order(window).contains(shown));
+    QVERIFY(Order(window).contains("First"));
+  }
+
+  // Digits typed into a spin edit are one undo step: the value typed.
+  void TypingAPositionIsOneStep() {
+    TForm1 window(Options());
+    QVERIFY(Start(window, WriteScript(kFixture)));
+    ClickRow(window, 0);
+    QSpinBox& x = window.property_panel().spin(Axis::kX);
+    x.setFocus();
+    QTRY_VERIFY(x.hasFocus());
+    x.selectAll();
+    QTest::keyClicks(&x, "300");
+    QCOMPARE(Places(window).first().x(), 300);
+    QCOMPARE(window.document().undo_stack().count(), 1);
+    QTest::keyClick(&x, Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(Places(window).first(), kPlaces[0]);
+  }
+
   void DeleteInAnEditDeletesTheSelectedElement_data() {
     QTest::addColumn<int>("axis");  // 0 X, 1 Y
     QTest::addColumn<bool>("spin");  // else the offset edit beside it

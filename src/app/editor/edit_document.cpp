@@ -95,7 +95,10 @@ void EditDocument::Push(QUndoCommand* command) {
   Announce();
 }
 
-int EditDocument::NudgeKey() {
+int EditDocument::RunKey(Run run) {
+  // A run of one kind: nudges, or the digits typed into one spin edit.
+  if (run != run_) nudge_key_ = 0;
+  run_ = run;
   if (nudge_key_ == 0) nudge_key_ = ++keys_;
   return nudge_key_;
 }
@@ -175,22 +178,23 @@ void EditDocument::MoveCanvas(const CanvasPointer& pointer) {
 
 bool EditDocument::WindowArrow(Arrow arrow, bool shift, bool window_focused) {
   bool consumed = false;
-  RecordApply(NudgeKey(), false, [&] { consumed = velk::WindowArrow(project_, state_, arrow, shift, window_focused); });
+  RecordApply(RunKey(Run::kNudge), false, [&] { consumed = velk::WindowArrow(project_, state_, arrow, shift, window_focused); });
   return consumed;
 }
 
 bool EditDocument::ListArrow(Arrow arrow, bool shift, bool ctrl) {
   // Without Shift the key opens or closes a group, or is the list's own: no nudge.
   if (!shift) nudge_key_ = 0;
-  const int key = shift ? NudgeKey() : 0;
+  const int key = shift ? RunKey(Run::kNudge) : 0;
   bool consumed = false;
   RecordApply(key, false, [&] { consumed = velk::ListArrow(project_, state_, arrow, shift, ctrl); });
   return consumed;
 }
 
 void EditDocument::TypePosition(Axis axis, int32_t value) {
-  nudge_key_ = 0;
-  RecordApply(0, false, [&] { velk::TypePosition(project_, state_, axis, value); });
+  // "3", "30", "300" typed into X are one step: the value the user typed.
+  const int key = RunKey(axis == Axis::kX ? Run::kTypeX : Run::kTypeY);
+  RecordApply(key, false, [&] { velk::TypePosition(project_, state_, axis, value); });
 }
 
 bool EditDocument::EnterOffset(Axis axis, std::string_view text) {

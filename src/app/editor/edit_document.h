@@ -62,6 +62,9 @@ class EditDocument : public QObject {
   bool WindowArrow(Arrow arrow, bool shift, bool window_focused);
   bool ListArrow(Arrow arrow, bool shift, bool ctrl);
   void TypePosition(Axis axis, int32_t value);
+  // A spin edit's typing is over (it lost the focus, or Enter): the next
+  // value typed is a step of its own.
+  void EndRun() { nudge_key_ = 0; }
   bool EnterOffset(Axis axis, std::string_view text);
   void ChooseNameEntry(PanelRow which, int entry);
   void ChooseNameInstance(PanelRow which, int instance);
@@ -111,14 +114,16 @@ class EditDocument : public QObject {
   ImageEditOutcome RecordImageEdit(std::optional<size_t> index, Edit edit);
   template <typename Change>
   FontResult RecordFontEdit(const char* text, Change change);
-  int NudgeKey();
+  enum class Run { kNudge, kTypeX, kTypeY };
+  int RunKey(Run run);
 
   Project& project_;
   std::mutex& model_;
   EditorState& state_;
   QUndoStack stack_;
   int keys_ = 0;      // the last merge key handed out
-  int nudge_key_ = 0;  // the key of the current run of nudges, 0 when the last action was none
+  int nudge_key_ = 0;  // the key of the current run (nudges, or typing in a spin edit), 0 after any other action
+  Run run_ = Run::kNudge;
   int drag_key_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
+#include <array>
 
 #include "editing/element_row_look.h"
 #include "editor/element_list_model.h"
@@ -43,7 +45,17 @@ std::pair<int, int> ElementListView::VisibleRows() const {
 
 void ElementListView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);  // a click gives the list the focus
-  QListView::mousePressEvent(event);
+  // Only the left button picks a row; the right one opens the popup menu
+  // over the row the editor has.
+  if (event->button() == Qt::LeftButton) QListView::mousePressEvent(event);
+}
+
+void ElementListView::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) QListView::mouseMoveEvent(event);
+}
+
+void ElementListView::keyboardSearch(const QString&) {
+  // Typing letters picks no row: the row the list shows is the editor's.
 }
 
 void ElementListView::mouseReleaseEvent(QMouseEvent* event) {
@@ -60,9 +72,11 @@ void ElementListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ElementListView::keyReleaseEvent(QKeyEvent* event) {
   QListView::keyReleaseEvent(event);
-  // With Shift the arrows nudged the element: the row did not change.
-  if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !event->isAutoRepeat() &&
-      !(event->modifiers() & Qt::ShiftModifier))
+  // The keys that move the list's row; with Shift the arrows nudged the element instead.
+  static const std::array<int, 6> kMovers = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                                             Qt::Key_PageUp, Qt::Key_PageDown};
+  const bool mover = std::find(kMovers.begin(), kMovers.end(), event->key()) != kMovers.end();
+  if (mover && !event->isAutoRepeat() && !(event->modifiers() & Qt::ShiftModifier))
     Q_EMIT RowChosen(currentIndex().isValid() ? currentIndex().row() : -1);
 }
 

@@ -130,6 +130,7 @@ class TForm1 : public QMainWindow {
   ElementListView* list_ = nullptr;
   ElementPropertyPanel* panel_ = nullptr;
   QMenu* popup_ = nullptr;
+  QMenu* add_to_group2_ = nullptr;  // the popup's dynamic entry, made as it opens
   int listed_rebuilds_ = -1;  // the editor's rebuild count the list shows
   bool rows_filled_ = false;
   QString project_file_;

@@ -15,6 +15,7 @@
 
 #include "editing/canvas_mouse.h"
 #include "editing/editor_keys.h"
+#include "editing/editor_state.h"
 #include "editor/edit_document.h"
 #include "editor/element_list_model.h"
 #include "editor/element_list_view.h"
@@ -76,6 +77,7 @@ QWidget* TForm1::BuildElementPanel(QWidget* parent) {
   connect(list_, &ElementListView::PopupAt, this, [this](QPoint at) { popup_->popup(at); });
   panel_->SetHooks({
       .type_position = [this](Axis axis, int32_t value) { document_->TypePosition(axis, value); },
+      .end_typing = [this] { document_->EndRun(); },
       .offset_key = [this](char key) { return OffsetKeyAccepted(*project_, editor_, key); },
       .enter_offset = [this](Axis axis, const std::string& text) { return document_->EnterOffset(axis, text); },
       .choose_entry = [this](PanelRow row, int entry) { document_->ChooseNameEntry(row, entry); },
@@ -94,7 +96,21 @@ void TForm1::BuildPopupMenu() {
   popup_->addAction("Paste")->setEnabled(false);
   popup_->addAction("Create to group")->setEnabled(false);
   popup_->addAction("Add to group1")->setEnabled(false);
-  popup_->addMenu("Add to group2")->setEnabled(false);
+  // "Add to group2" is made anew each time the menu opens, for an element
+  // that is not a GROUP entry; its groups come with the group commands.
+  connect(popup_, &QMenu::aboutToShow, this, [this] {
+    delete add_to_group2_;
+    add_to_group2_ = nullptr;
+    bool element = false;
+    {
+      std::lock_guard lock(model_);
+      const int index = SelectedElement(*project_, editor_);
+      element = index >= 0 && project_->Page(editor_.page).elements[static_cast<size_t>(index)].kind != kKindGroup;
+    }
+    if (!element) return;
+    add_to_group2_ = popup_->addMenu("Add to group2");
+    add_to_group2_->setEnabled(false);
+  });
 }
 
 void TForm1::MirrorEditor() {
@@ -159,6 +175,15 @@ bool TForm1::EditorKey(QKeyEvent& key) {
     document_->undo_stack().redo();
     return true;
   }
+  // The keys of windows still to come are the window's all the same, so
+  // that a focused spin edit never pastes or copies its own text on them.
+  const bool ctrl = modifiers == Qt::ControlModifier;
+  if (ctrl && (key.key() == Qt::Key_E || key.key() == Qt::Key_C || key.key() == Qt::Key_V)) return true;
+  if (ctrl && key.key() == Qt::Key_L) {
+    if (logic_action_->isEnabled()) logic_action_->trigger();
+    return true;
+  }
+  if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_E) return editor_.selected_row >= 0;
   // Ctrl+Z and Ctrl+X exactly: Ctrl+Shift+Z is Redo, never also Up.
   if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
     document_->MoveUp();

@@ -56,6 +56,9 @@ ElementPropertyPanel::ElementPropertyPanel(QWidget* parent) : QWidget(parent) {
       // Only what the user types applies; the panel's own mirroring does not.
       if (spins_[i]->hasFocus() && hooks_.type_position) hooks_.type_position(axis, value);
     });
+    connect(spins_[i], &QSpinBox::editingFinished, this, [this] {
+      if (hooks_.end_typing) hooks_.end_typing();
+    });
   }
   for (const PanelRow which : {PanelRow::kVisible, PanelRow::kInput}) {
     Row& row = rows_[Index(which)];

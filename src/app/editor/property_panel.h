@@ -28,6 +28,7 @@ class ElementPropertyPanel : public QWidget {
  public:
   struct Hooks {
     std::function<void(Axis, int32_t)> type_position;          // a spin edit changed while focused
+    std::function<void()> end_typing;                           // a spin edit's editing finished
     std::function<bool(char)> offset_key;                       // may an offset edit take this key
     std::function<bool(Axis, const std::string&)> enter_offset;  // Enter: true empties the edit
     std::function<void(PanelRow, int)> choose_entry;            // a name box's entry picked
