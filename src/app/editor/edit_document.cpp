@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "editing/add_element.h"
 #include "editing/apply_move.h"
 #include "editing/delete_element.h"
 #include "editing/element_list.h"
@@ -10,8 +11,9 @@
 #include "editing/palette_edits.h"
 #include "editing/reorder.h"
 #include "editing/selection.h"
+#include "editor/commands/add_element_command.h"
 #include "editor/commands/change_colour_command.h"
-#include "editor/commands/change_links_command.h"
+#include "editor/commands/change_records_command.h"
 #include "editor/commands/delete_element_command.h"
 #include "editor/commands/element_records.h"
 #include "editor/commands/delete_image_command.h"
@@ -21,6 +23,7 @@
 #include "editor/commands/font_edit_command.h"
 #include "editor/commands/move_elements_command.h"
 #include "editor/commands/reorder_command.h"
+#include "emulation/emulator.h"
 #include "model/project.h"
 
 namespace velk {
@@ -52,7 +55,7 @@ void EditDocument::RecordApply(int merge_key, bool links, Edit edit) {
     edit();
     TakeAfter(project_, records);
     if (selected >= 0 && records.after != records.before) {
-      if (links) command = std::make_unique<ChangeLinksCommand>(*this, std::move(records));
+      if (links) command = std::make_unique<ChangeRecordsCommand>(*this, std::move(records), "Change Links");
       else command = std::make_unique<MoveElementsCommand>(*this, std::move(records), merge_key);
     }
   }
@@ -308,6 +311,83 @@ FontResult EditDocument::ReplaceFont(size_t entry, std::string_view name) {
 
 FontResult EditDocument::RemoveFont(size_t entry) {
   return RecordFontEdit("Remove font", [&] { return velk::RemoveFont(project_, entry); });
+}
+
+std::optional<std::string> EditDocument::BeginAdd(uint32_t kind) {
+  nudge_key_ = 0;
+  const AddKind* add = AddKindOf(kind);
+  if (!add) return std::string();
+  std::optional<std::string> refusal;
+  {
+    std::lock_guard lock(model_);
+    refusal = velk::BeginAdd(project_, state_, *add);
+  }
+  Announce();  // the spin edits show the presets
+  return refusal;
+}
+
+ElementParams EditDocument::NewParams(uint32_t kind) {
+  std::lock_guard lock(model_);
+  return velk::NewParams(project_, kind);
+}
+
+bool EditDocument::AddElement(uint32_t kind, ElementParams params, const std::string& name) {
+  const AddKind* add = AddKindOf(kind);
+  if (!add) return false;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    project_.current_comment = name;
+    const AddPlace place = PlaceForAdd(project_, state_);
+    Struct_gr_element element = NewElement(project_, state_, *add, place, std::move(params));
+    RefreshDrawnBounds(project_, element);
+    if (InsertNewElement(project_, state_, place, element))
+      command = std::make_unique<AddElementCommand>(*this, state_.page, place.index, std::move(element));
+  }
+  const bool added = command != nullptr;
+  Push(command.release());
+  return added;
+}
+
+std::optional<EditDocument::ElementEdit> EditDocument::StartEdit() {
+  nudge_key_ = 0;
+  std::lock_guard lock(model_);
+  const int index = SelectedElement(project_, state_);
+  if (index < 0) return std::nullopt;
+  const size_t at = static_cast<size_t>(index);
+  return ElementEdit{state_.page, at, project_.Page(state_.page).elements[at]};
+}
+
+void EditDocument::ShowEdit(const ElementEdit& edit, const ElementParams& params, const std::string& comment) {
+  {
+    std::lock_guard lock(model_);
+    std::vector<Struct_gr_element>& elements = project_.Page(edit.page).elements;
+    if (edit.index >= elements.size()) return;
+    Struct_gr_element& element = elements[edit.index];
+    element.params = params;
+    element.comment = comment;
+    RefreshDrawnBounds(project_, element);
+  }
+  Announce();
+}
+
+void EditDocument::FinishEdit(const ElementEdit& edit, bool ok) {
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    std::vector<Struct_gr_element>& elements = project_.Page(edit.page).elements;
+    if (edit.index >= elements.size()) return;
+    Struct_gr_element& element = elements[edit.index];
+    if (!ok) {
+      element.params = edit.before.params;
+      element.comment = edit.before.comment;
+      element.drawn_bounds = edit.before.drawn_bounds;
+    } else if (element != edit.before) {
+      ElementRecords records{edit.page, edit.index, {edit.index}, {edit.before}, {element}};
+      command = std::make_unique<ChangeRecordsCommand>(*this, std::move(records), "Edit");
+    }
+  }
+  Push(command.release());
 }
 
 void EditDocument::Reveal(int page, size_t index) { RevealElement(project_, state_, page, index); }

@@ -16,6 +16,7 @@
 #include "editing/font_library_edits.h"
 #include "editing/name_rows.h"
 #include "editing/property_edits.h"
+#include "model/elements.h"
 #include "model/libraries.h"
 
 namespace velk {
@@ -71,6 +72,30 @@ class EditDocument : public QObject {
   void MoveUp();
   void MoveDown();
   void DeleteSelected();
+
+  // Adding an element (the Add menu and the tool buttons). BeginAdd sets the
+  // spin edits to the kind's presets and says what refuses the add (an empty
+  // library, a full page); AddElement puts the record that the kind's dialog
+  // or the image choice gave, with `name` as its comment, just before the
+  // selected element. One undo step.
+  std::optional<std::string> BeginAdd(uint32_t kind);
+  ElementParams NewParams(uint32_t kind);
+  bool AddElement(uint32_t kind, ElementParams params, const std::string& name);
+
+  // Editing an element in its dialog: the element as the edit found it.
+  struct ElementEdit {
+    int page = 1;
+    size_t index = 0;
+    Struct_gr_element before;
+  };
+  // The selected element, nothing without a selection.
+  std::optional<ElementEdit> StartEdit();
+  // What the dialog holds now, shown at once on the page and in the list;
+  // no undo step yet.
+  void ShowEdit(const ElementEdit& edit, const ElementParams& params, const std::string& comment);
+  // Ok: one undo step when the record or the comment changed. Otherwise both
+  // are put back as they were.
+  void FinishEdit(const ElementEdit& edit, bool ok);
 
   // The colour library (the ColourStyle and ColourEdit windows). An add or
   // an edit is one undo step; an edit that leaves the word as it was is none.
