@@ -131,6 +131,53 @@ TEST_F(EditDocumentTest, UndoingADeletePutsTheElementBackAndSelectsIt) {
   EXPECT_EQ(rig.state.mode, kSelectNone);
 }
 
+TEST_F(EditDocumentTest, AnAddIsOneStepThatUndoTakesOffThePage) {
+  document.SelectRow(2);  // b, element 4 (the group is closed)
+  ASSERT_EQ(document.BeginAdd(kKindArrow), std::nullopt);
+  EXPECT_EQ(rig.state.panel.x, 512);  // the spin edits' presets while the dialog is open
+  ASSERT_TRUE(document.AddElement(kKindArrow, document.NewParams(kKindArrow), "needle"));
+  ASSERT_EQ(rig.project->Page(1).count(), 6u);
+  const Struct_gr_element added = Element(4);
+  EXPECT_EQ(added.comment, "needle");
+  EXPECT_NE(added.drawn_bounds, (std::array<int32_t, 5>{}));  // measured for the preview's hit tests
+  EXPECT_EQ(stack().count(), 1);
+  stack().undo();
+  EXPECT_EQ(rig.project->Page(1).count(), 5u);
+  EXPECT_EQ(Element(4).comment, "b");
+  stack().redo();
+  EXPECT_EQ(Element(4), added);
+  EXPECT_EQ(rig.state.selected_row, 2);
+  EXPECT_EQ(SelectedElement(*rig.project, rig.state), 4);
+}
+
+TEST_F(EditDocumentTest, ADialogEditIsShownLiveAndIsOneStepOnlyOnOk) {
+  document.SelectRow(0);  // a
+  const auto edit = document.StartEdit();
+  ASSERT_TRUE(edit);
+  RectangleParams wide = std::get<RectangleParams>(edit->before.params);
+  wide.w = 300;
+  document.ShowEdit(*edit, wide, "wide");
+  EXPECT_EQ(std::get<RectangleParams>(Element(0).params).w, 300);  // the preview draws it at once
+  EXPECT_EQ(Element(0).drawn_bounds[3], 300);
+  document.FinishEdit(*edit, false);
+  EXPECT_EQ(Element(0), edit->before);
+  EXPECT_EQ(stack().count(), 0);
+
+  const auto again = document.StartEdit();
+  document.ShowEdit(*again, wide, "wide");
+  document.FinishEdit(*again, true);
+  ASSERT_EQ(stack().count(), 1);
+  const Struct_gr_element edited = Element(0);
+  stack().undo();
+  EXPECT_EQ(Element(0), again->before);
+  stack().redo();
+  EXPECT_EQ(Element(0), edited);
+
+  const auto unchanged = document.StartEdit();
+  document.FinishEdit(*unchanged, true);  // Ok without a change
+  EXPECT_EQ(stack().count(), 1);
+}
+
 TEST_F(EditDocumentTest, UndoingUpPutsTheElementBackAndAChosenLinkComesBackToo) {
   document.SelectRow(2);
   document.MoveUp();
@@ -221,8 +268,10 @@ class RandomSession {
 
   void Edit() {
     const std::array<Arrow, 4> arrows = {Arrow::kLeft, Arrow::kRight, Arrow::kUp, Arrow::kDown};
-    switch (Pick(11)) {
+    switch (Pick(13)) {
       case 0: Drag(); break;
+      case 11: Add(); break;
+      case 12: DialogEdit(); break;
       case 1: document_.WindowArrow(arrows[static_cast<size_t>(Pick(4))], Pick(2) == 1, true); break;
       case 2: document_.ListArrow(arrows[static_cast<size_t>(Pick(4))], true, Pick(2) == 1); break;
       case 3: document_.TypePosition(Pick(2) ? Axis::kX : Axis::kY, Pick(10) == 0 ? INT32_MIN + Pick(2) : Pick(1200) - 100); break;
@@ -241,6 +290,35 @@ class RandomSession {
   }
 
  private:
+  // An add of a random kind with the dialog's Ok, or its Cancel.
+  void Add() {
+    constexpr std::array<uint32_t, 10> kinds = {kKindText, kKindDigt,  kKindImage, kKindRectangle, kKindPictogram,
+                                                kKindArrow, kKindTicks, kKindBarT, kKindBarL,      kKindBarS};
+    const uint32_t kind = kinds[static_cast<size_t>(Pick(10))];
+    if (document_.BeginAdd(kind) || Pick(4) == 0) return;
+    document_.AddElement(kind, document_.NewParams(kind), "added " + std::to_string(Pick(100)));
+  }
+
+  // A dialog session: a few changes shown live, then Ok or Cancel.
+  void DialogEdit() {
+    const auto edit = document_.StartEdit();
+    if (!edit || edit->before.kind == kKindGroup) return;
+    ElementParams params = edit->before.params;
+    std::string comment = edit->before.comment;
+    for (int change = Pick(3); change >= 0; --change) {
+      std::visit(
+          [this](auto& p) {
+            if constexpr (requires { p.first_input; }) p.first_input += static_cast<float>(Pick(9));
+            if constexpr (requires { p.w; }) p.w = 3 + Pick(200);
+            if constexpr (requires { p.colour; }) p.colour = Pick(3);
+          },
+          params);
+      comment += "*";
+      document_.ShowEdit(*edit, params, comment);
+    }
+    document_.FinishEdit(*edit, Pick(2) == 1);
+  }
+
   // A press in the middle of the selected element, a few moves, a release.
   void Drag() {
     const int index = SelectedElement(document_.project(), document_.state());
