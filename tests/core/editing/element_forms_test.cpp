@@ -49,10 +49,14 @@ ElementParams Starting(uint32_t kind) {
       p.dps = 2;
       return p;
     }
-    case kKindPictogram: return PictogramParams{};
-    case kKindRectangle: return RectangleParams{50, 50, 0, 0, 0};
-    case kKindText: return TextParams{2, 0, 0, "12345"};
-    default: return {};
+    case kKindPictogram:
+      return PictogramParams{};
+    case kKindRectangle:
+      return RectangleParams{50, 50, 0, 0, 0};
+    case kKindText:
+      return TextParams{2, 0, 0, "12345"};
+    default:
+      return {};
   }
 }
 
@@ -77,10 +81,18 @@ const Action kMain{Action::kMainMinus, {}};
 
 void Do(const FormField& field, const Action& action, FormRecord& record) {
   switch (action.how) {
-    case Action::kType: TypeIntoField(field, action.text, record); return;
-    case Action::kPadMinus: ReleaseMinusKey(field, MinusKey::kKeypad, record); return;
-    case Action::kMainMinus: ReleaseMinusKey(field, MinusKey::kMain, record); return;
-    case Action::kChoose: ChooseEntry(field, action.entry, record); return;
+    case Action::kType:
+      TypeIntoField(field, action.text, record);
+      return;
+    case Action::kPadMinus:
+      ReleaseMinusKey(field, MinusKey::kKeypad, record);
+      return;
+    case Action::kMainMinus:
+      ReleaseMinusKey(field, MinusKey::kMain, record);
+      return;
+    case Action::kChoose:
+      ChooseEntry(field, action.entry, record);
+      return;
   }
 }
 
@@ -117,88 +129,84 @@ constexpr double kWholeMax = std::numeric_limits<int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     BarS, FieldActionTest,
-    testing::Values(Case{kKindBarS, "Width", Type("40"), kW, 40}, Case{kKindBarS, "Width", Type("4"), kW, 4},
-                    Case{kKindBarS, "Width", Type("3"), kW, 20}, Case{kKindBarS, "Width", Type(""), kW, 20},
-                    Case{kKindBarS, "Width", Type("2147483647"), kW, kWholeMax},
-                    Case{kKindBarS, "Width", Type("2147483648"), kW, 20},
-                    Case{kKindBarS, "Height", Type("2"), kH, 100}, Case{kKindBarS, "Height", Type("250"), kH, 250},
-                    Case{kKindBarS, "First angle", Type("-"), kFirstAngle, -120},
-                    Case{kKindBarS, "First angle", Type("-45"), kFirstAngle, -45},
-                    Case{kKindBarS, "First angle", kPad, kFirstAngle, 120},
-                    Case{kKindBarS, "First angle", kMain, kFirstAngle, 120},
-                    Case{kKindBarS, "Last angle", kMain, kLastAngle, -120},
-                    Case{kKindBarS, "First input", Type("2.5"), kFirstInput, 2.5},
-                    Case{kKindBarS, "First input", kPad, kFirstInput, -0.5},
-                    Case{kKindBarS, "First input", kMain, kFirstInput, 0.5},
-                    Case{kKindBarS, "Last input", kPad, kLastInput, -0.5},
-                    Case{kKindBarS, "Last input", kMain, kLastInput, 5},
-                    Case{kKindBarS, "Last input", Type("7.25"), kLastInput, 7.25},
-                    Case{kKindBarS, "Last input", Type("1e5"), kLastInput, 5},
-                    Case{kKindBarS, "Colour 1", Choose(3), kColour1, 3},
-                    Case{kKindBarS, "Colour 2", Choose(0), kColour2, 0},
-                    Case{kKindBarS, "Colour 2", Choose(-1), kColour2, 1},
-                    Case{kKindBarS, "Type", Choose(0), kType, 0}, Case{kKindBarS, "Type", Choose(3), kType, 2}));
+    testing::Values(
+        Case{kKindBarS, "Width", Type("40"), kW, 40}, Case{kKindBarS, "Width", Type("4"), kW, 4},
+        Case{kKindBarS, "Width", Type("3"), kW, 20}, Case{kKindBarS, "Width", Type(""), kW, 20},
+        Case{kKindBarS, "Width", Type("2147483647"), kW, kWholeMax},
+        Case{kKindBarS, "Width", Type("2147483648"), kW, 20}, Case{kKindBarS, "Height", Type("2"), kH, 100},
+        Case{kKindBarS, "Height", Type("250"), kH, 250}, Case{kKindBarS, "First angle", Type("-"), kFirstAngle, -120},
+        Case{kKindBarS, "First angle", Type("-45"), kFirstAngle, -45},
+        Case{kKindBarS, "First angle", kPad, kFirstAngle, 120}, Case{kKindBarS, "First angle", kMain, kFirstAngle, 120},
+        Case{kKindBarS, "Last angle", kMain, kLastAngle, -120},
+        Case{kKindBarS, "First input", Type("2.5"), kFirstInput, 2.5},
+        Case{kKindBarS, "First input", kPad, kFirstInput, -0.5},
+        Case{kKindBarS, "First input", kMain, kFirstInput, 0.5}, Case{kKindBarS, "Last input", kPad, kLastInput, -0.5},
+        Case{kKindBarS, "Last input", kMain, kLastInput, 5},
+        Case{kKindBarS, "Last input", Type("7.25"), kLastInput, 7.25},
+        Case{kKindBarS, "Last input", Type("1e5"), kLastInput, 5}, Case{kKindBarS, "Colour 1", Choose(3), kColour1, 3},
+        Case{kKindBarS, "Colour 2", Choose(0), kColour2, 0}, Case{kKindBarS, "Colour 2", Choose(-1), kColour2, 1},
+        Case{kKindBarS, "Type", Choose(0), kType, 0}, Case{kKindBarS, "Type", Choose(3), kType, 2}));
 
-INSTANTIATE_TEST_SUITE_P(
-    BarL, FieldActionTest,
-    testing::Values(Case{kKindBarL, "Type", Choose(1), kType, 1}, Case{kKindBarL, "Type", Choose(2), kType, 0},
-                    Case{kKindBarL, "First input", kPad, kFirstInput, -1},
-                    Case{kKindBarL, "Last input", kPad, kLastInput, -1},
-                    Case{kKindBarL, "Last input", Type("-3.5"), kLastInput, -3.5},
-                    Case{kKindBarL, "Select Img 1", Choose(4), kImage1, 4},
-                    Case{kKindBarL, "Select Img 2", Choose(-1), kImage2, 1}));
+INSTANTIATE_TEST_SUITE_P(BarL, FieldActionTest,
+                         testing::Values(Case{kKindBarL, "Type", Choose(1), kType, 1},
+                                         Case{kKindBarL, "Type", Choose(2), kType, 0},
+                                         Case{kKindBarL, "First input", kPad, kFirstInput, -1},
+                                         Case{kKindBarL, "Last input", kPad, kLastInput, -1},
+                                         Case{kKindBarL, "Last input", Type("-3.5"), kLastInput, -3.5},
+                                         Case{kKindBarL, "Select Img 1", Choose(4), kImage1, 4},
+                                         Case{kKindBarL, "Select Img 2", Choose(-1), kImage2, 1}));
 
-INSTANTIATE_TEST_SUITE_P(
-    BarT, FieldActionTest,
-    testing::Values(Case{kKindBarT, "Delta", Type("350"), kLength, 350}, Case{kKindBarT, "Delta", Type("-5"), kLength, -5},
-                    Case{kKindBarT, "First input", Type("x"), kFirstInput, 2},
-                    Case{kKindBarT, "Last input", kPad, kLastInput, -2},
-                    Case{kKindBarT, "Colour", Choose(2), kColour, 2},
-                    Case{kKindBarT, "Re Color", Choose(0), kRecolour, 0},
-                    Case{kKindBarT, "Type", Choose(1), kType, 1}, Case{kKindBarT, "Select Img", Choose(9), kImage, 9}));
+INSTANTIATE_TEST_SUITE_P(BarT, FieldActionTest,
+                         testing::Values(Case{kKindBarT, "Delta", Type("350"), kLength, 350},
+                                         Case{kKindBarT, "Delta", Type("-5"), kLength, -5},
+                                         Case{kKindBarT, "First input", Type("x"), kFirstInput, 2},
+                                         Case{kKindBarT, "Last input", kPad, kLastInput, -2},
+                                         Case{kKindBarT, "Colour", Choose(2), kColour, 2},
+                                         Case{kKindBarT, "Re Color", Choose(0), kRecolour, 0},
+                                         Case{kKindBarT, "Type", Choose(1), kType, 1},
+                                         Case{kKindBarT, "Select Img", Choose(9), kImage, 9}));
 
 INSTANTIATE_TEST_SUITE_P(
     Ticks, FieldActionTest,
-    testing::Values(Case{kKindTicks, "First", Type("-200"), kFirstValue, -200},
-                    Case{kKindTicks, "First", kPad, kFirstValue, -120},
-                    Case{kKindTicks, "Last", Type("2147483648"), kLastValue, 120},
-                    Case{kKindTicks, "Y offsen", Type("15"), kYc, 15}, Case{kKindTicks, "Div", Type(""), kDivider, 2},
-                    Case{kKindTicks, "Div", Type("0"), kDivider, 1}, Case{kKindTicks, "Div", Type("-3"), kDivider, 1},
-                    Case{kKindTicks, "Div", Type("12"), kDivider, 12},
-                    Case{kKindTicks, "Div", Type("256"), kDivider, 2},
-                    Case{kKindTicks, "Colour", Choose(5), kColour, 5}, Case{kKindTicks, "Type", Choose(2), kType, 2},
-                    Case{kKindTicks, "Re Color", Choose(1), kRecolour, 1},
-                    Case{kKindTicks, "Select Picto", Choose(3), kImage, 3}));
+    testing::Values(
+        Case{kKindTicks, "First", Type("-200"), kFirstValue, -200}, Case{kKindTicks, "First", kPad, kFirstValue, -120},
+        Case{kKindTicks, "Last", Type("2147483648"), kLastValue, 120},
+        Case{kKindTicks, "Y offsen", Type("15"), kYc, 15}, Case{kKindTicks, "Div", Type(""), kDivider, 2},
+        Case{kKindTicks, "Div", Type("0"), kDivider, 1}, Case{kKindTicks, "Div", Type("-3"), kDivider, 1},
+        Case{kKindTicks, "Div", Type("12"), kDivider, 12}, Case{kKindTicks, "Div", Type("256"), kDivider, 2},
+        Case{kKindTicks, "Colour", Choose(5), kColour, 5}, Case{kKindTicks, "Type", Choose(2), kType, 2},
+        Case{kKindTicks, "Re Color", Choose(1), kRecolour, 1}, Case{kKindTicks, "Select Picto", Choose(3), kImage, 3}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrow, FieldActionTest,
-    testing::Values(Case{kKindArrow, "X offset", Type("-12"), kXc, -12}, Case{kKindArrow, "Y offset", Type("7"), kYc, 7},
-                    Case{kKindArrow, "First angle", Type("-"), kFirstAngle, -120},
-                    Case{kKindArrow, "First angle", Type("-90"), kFirstAngle, -90},
-                    Case{kKindArrow, "First angle", kPad, kFirstAngle, -120},
-                    Case{kKindArrow, "Last angle", kMain, kLastAngle, 120},
-                    Case{kKindArrow, "First input", kPad, kFirstInput, -1.5},
-                    Case{kKindArrow, "Last input", kPad, kLastInput, -1.5},
-                    Case{kKindArrow, "Select Img", Choose(2), kImage, 2}));
+INSTANTIATE_TEST_SUITE_P(Arrow, FieldActionTest,
+                         testing::Values(Case{kKindArrow, "X offset", Type("-12"), kXc, -12},
+                                         Case{kKindArrow, "Y offset", Type("7"), kYc, 7},
+                                         Case{kKindArrow, "First angle", Type("-"), kFirstAngle, -120},
+                                         Case{kKindArrow, "First angle", Type("-90"), kFirstAngle, -90},
+                                         Case{kKindArrow, "First angle", kPad, kFirstAngle, -120},
+                                         Case{kKindArrow, "Last angle", kMain, kLastAngle, 120},
+                                         Case{kKindArrow, "First input", kPad, kFirstInput, -1.5},
+                                         Case{kKindArrow, "Last input", kPad, kLastInput, -1.5},
+                                         Case{kKindArrow, "Select Img", Choose(2), kImage, 2}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Digt, FieldActionTest,
-    testing::Values(Case{kKindDigt, "DPS", Type("3"), kDps, 3}, Case{kKindDigt, "DPS", Type("256"), kDps, 2},
-                    Case{kKindDigt, "DPS", Type("-1"), kDps, 2}, Case{kKindDigt, "Colour", Choose(1), kColour, 1},
-                    Case{kKindDigt, "Font", Choose(2), kFont, 2}, Case{kKindDigt, "Alignment", Choose(1), kAlignment, 1},
-                    Case{kKindDigt, "Format:", Choose(5), kFormat, 5}, Case{kKindDigt, "Format:", Choose(6), kFormat, 0}));
+INSTANTIATE_TEST_SUITE_P(Digt, FieldActionTest,
+                         testing::Values(Case{kKindDigt, "DPS", Type("3"), kDps, 3},
+                                         Case{kKindDigt, "DPS", Type("256"), kDps, 2},
+                                         Case{kKindDigt, "DPS", Type("-1"), kDps, 2},
+                                         Case{kKindDigt, "Colour", Choose(1), kColour, 1},
+                                         Case{kKindDigt, "Font", Choose(2), kFont, 2},
+                                         Case{kKindDigt, "Alignment", Choose(1), kAlignment, 1},
+                                         Case{kKindDigt, "Format:", Choose(5), kFormat, 5},
+                                         Case{kKindDigt, "Format:", Choose(6), kFormat, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     PictogramRectangleText, FieldActionTest,
-    testing::Values(Case{kKindPictogram, "Colour", Choose(2), kColour, 2},
-                    Case{kKindPictogram, "Select", Choose(7), kImage, 7},
-                    Case{kKindRectangle, "Width", Type("1"), kW, 2}, Case{kKindRectangle, "Width", Type("-40"), kW, 2},
-                    Case{kKindRectangle, "Width", Type("60"), kW, 60}, Case{kKindRectangle, "Height", Type("0"), kH, 2},
-                    Case{kKindRectangle, "Style", Choose(2), kStyle, 2},
-                    Case{kKindRectangle, "Color", Choose(3), kColour1, 3, 0},
-                    Case{kKindRectangle, "Color", Choose(4), kColour2, 4, 1},
-                    Case{kKindText, "Colour", Choose(1), kColour, 1}, Case{kKindText, "Font", Choose(1), kFont, 1},
-                    Case{kKindText, "Alignment", Choose(0), kAlignment, 0}));
+    testing::Values(
+        Case{kKindPictogram, "Colour", Choose(2), kColour, 2}, Case{kKindPictogram, "Select", Choose(7), kImage, 7},
+        Case{kKindRectangle, "Width", Type("1"), kW, 2}, Case{kKindRectangle, "Width", Type("-40"), kW, 2},
+        Case{kKindRectangle, "Width", Type("60"), kW, 60}, Case{kKindRectangle, "Height", Type("0"), kH, 2},
+        Case{kKindRectangle, "Style", Choose(2), kStyle, 2}, Case{kKindRectangle, "Color", Choose(3), kColour1, 3, 0},
+        Case{kKindRectangle, "Color", Choose(4), kColour2, 4, 1}, Case{kKindText, "Colour", Choose(1), kColour, 1},
+        Case{kKindText, "Font", Choose(1), kFont, 1}, Case{kKindText, "Alignment", Choose(0), kAlignment, 0}));
 
 TEST(ElementFormsTest, EveryFieldOfEveryFormReachesAMemberOfItsKindsRecord) {
   for (const uint32_t kind : {kKindBarS, kKindBarL, kKindBarT, kKindTicks, kKindArrow, kKindDigt, kKindPictogram,
