@@ -80,11 +80,15 @@ class ElementDialogTest : public QObject {
   std::vector<std::pair<ElementParams, std::string>> reports_;
   std::vector<int> preselected_;
   int chosen_image_ = -1;
+  std::vector<std::string> names_seen_;  // what the image choice's Name field showed
+  std::string typed_in_choice_;          // what the user left there
 
   ElementDialogHooks Hooks() {
     return {[this] { return libraries_; },
-            [this](int preselected) {
+            [this](int preselected, std::string& name) {
               preselected_.push_back(preselected);
+              names_seen_.push_back(name);
+              name = typed_in_choice_;
               return chosen_image_;
             },
             [this](const ElementParams& params, const std::string& name) { reports_.emplace_back(params, name); }};
@@ -491,6 +495,25 @@ class ElementDialogTest : public QObject {
     QCOMPARE(preselected_.back(), 1);
     QCOMPARE(Reported<BarLParams>().image2, 3);
     QCOMPARE(Reported<BarLParams>().image1, 57);
+  }
+
+  // The image choice shows the dialog's name; what is typed there counts
+  // only with a chosen image.
+  void theImageChoiceEditsTheName() {
+    auto dialog = Opened(kKindPictogram, PictogramParams{}, "Lamp");
+    auto* name = Control<QLineEdit>(*dialog, "name");
+    typed_in_choice_ = "Lamp left";
+    chosen_image_ = -1;
+    QTest::mouseClick(Control<QPushButton>(*dialog, "image"), Qt::LeftButton);
+    QCOMPARE(names_seen_.back(), std::string("Lamp"));
+    QCOMPARE(dialog->name(), std::string("Lamp"));
+    QCOMPARE(name->text(), QString("Lamp"));
+    chosen_image_ = 2;
+    QTest::mouseClick(Control<QPushButton>(*dialog, "image"), Qt::LeftButton);
+    QCOMPARE(dialog->name(), std::string("Lamp left"));
+    QCOMPARE(name->text(), QString("Lamp left"));
+    QCOMPARE(reports_.back().second, std::string("Lamp left"));
+    QCOMPARE(std::get<PictogramParams>(reports_.back().first).image, 2);
   }
 
   void howAUseEnds_data() {

@@ -190,7 +190,23 @@ void ElementDialog::Chosen(size_t row, int entry) {
 void ElementDialog::ChooseImage(size_t row) {
   if (!hooks_.choose_image) return;
   const FormField& field = *rows_[row].field;
-  if (ChooseEntry(field, hooks_.choose_image(FieldIndex(field, record_)), record_)) Changed();
+  // The image choice's Name field edits the dialog's name; what was typed
+  // there counts only when an image was chosen.
+  std::string name = record_.name;
+  const int chosen = hooks_.choose_image(FieldIndex(field, record_), name);
+  bool changed = ChooseEntry(field, chosen, record_);
+  if (chosen >= 0 && name != record_.name) changed = TypeName(name) || changed;
+  if (changed) Changed();
+}
+
+bool ElementDialog::TypeName(const std::string& name) {
+  for (Row& row : rows_) {
+    if (row.field->control != Control::kName) continue;
+    const FieldEdit edit = TypeIntoField(*row.field, name, record_);
+    ShowText(row, edit.show.value_or(record_.name));
+    return edit.changed;
+  }
+  return false;
 }
 
 void ElementDialog::Minus(size_t row, MinusKey key) {

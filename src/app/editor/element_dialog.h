@@ -26,7 +26,8 @@ struct ElementDialogHooks {
   std::function<DialogLibraries()> libraries;
   // The image choice for "Select Img" / "Select Picto" / "Select": returns the
   // chosen 0-based index, or -1 for none.
-  std::function<int(int preselected)> choose_image;
+  // `name` is what the choice's Name field shows and edits.
+  std::function<int(int preselected, std::string& name)> choose_image;
   // Called after every change the dialog writes into the record or the name,
   // so the caller copies them into the element under the lock and the preview
   // shows it at once.
@@ -68,6 +69,8 @@ class ElementDialog : public QDialog {
   void Typed(size_t row, const QString& text);
   void Chosen(size_t row, int entry);
   void ChooseImage(size_t row);
+  // A name from elsewhere put into the Name field as if typed there.
+  bool TypeName(const std::string& name);
   void Minus(size_t row, MinusKey key);
   void Changed();
   // Labels and enabled states as the record now asks.

@@ -44,8 +44,21 @@
 namespace velk {
 namespace {
 
-constexpr std::array<const char*, 10> kAddCommands = {"Text",  "Digt",  "Image", "Rectangle", "Pictogram",
-                                                      "Arrow", "Ticks", "Bar T", "Bar L",     "Bar S"};
+// The Add menu and the tool buttons, in the order of the kind icons.
+struct AddCommandEntry {
+  const char* text;
+  uint32_t kind;
+};
+constexpr std::array<AddCommandEntry, 10> kAddCommands = {{{"Text", kKindText},
+                                                           {"Digt", kKindDigt},
+                                                           {"Image", kKindImage},
+                                                           {"Rectangle", kKindRectangle},
+                                                           {"Pictogram", kKindPictogram},
+                                                           {"Arrow", kKindArrow},
+                                                           {"Ticks", kKindTicks},
+                                                           {"Bar T", kKindBarT},
+                                                           {"Bar L", kKindBarL},
+                                                           {"Bar S", kKindBarS}}};
 
 // The script of a drag, when it carries exactly one local .txt file.
 QString DroppedScript(const QMimeData* data) {
@@ -83,6 +96,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   colour_style_ = new TfColourStyle(*document_, this);
   image_library_ = new TfImage(*document_, options_.image_lib, this);
   font_library_ = new TfFont(*document_, this);
+  BuildElementDialogs();
   connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
@@ -114,7 +128,8 @@ void TForm1::BuildMenus() {
   BuildEditMenu();
 
   QMenu* add = menuBar()->addMenu("&Add");
-  for (const char* kind : kAddCommands) add->addAction(kind)->setEnabled(false);  // the element dialogs come later
+  for (const AddCommandEntry& entry : kAddCommands)
+    add->addAction(entry.text, this, [this, kind = entry.kind] { AddCommand(kind); });
   QMenu* library = menuBar()->addMenu("&Library");
   library->addAction("Images", this, [this] {
     image_library_->SetLibrary();
@@ -182,8 +197,8 @@ void TForm1::BuildLayout() {
 
   auto* tools = new QToolBar(central);
   for (size_t i = 0; i < kAddCommands.size(); ++i) {
-    QAction* action = tools->addAction(KindIcon(static_cast<int>(i)), kAddCommands[i]);
-    action->setEnabled(false);
+    QAction* action = tools->addAction(KindIcon(static_cast<int>(i)), kAddCommands[i].text, this,
+                                       [this, kind = kAddCommands[i].kind] { AddCommand(kind); });
     add_actions_.push_back(action);
   }
   column->addWidget(tools);
@@ -242,6 +257,7 @@ void TForm1::SetEditingLock(bool locked) {
   editing_lock_ = locked;
   for (QMenu* menu : locked_menus_) menu->setEnabled(!locked);
   for (QAction* action : save_actions_) action->setEnabled(!locked);
+  for (QAction* action : add_actions_) action->setEnabled(!locked);
 }
 
 void TForm1::StopRender() {

@@ -5,12 +5,16 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app_notifier.h"
 #include "editing/editor_state.h"
+#include "editor/edit_document.h"
 #include "editor/options_file.h"
 #include "emulation/emulator.h"
 
@@ -24,7 +28,7 @@ class QSlider;
 
 namespace velk {
 
-class EditDocument;
+class ElementDialog;
 class TfColourStyle;
 class TfImage;
 class TfFont;
@@ -92,6 +96,13 @@ class TForm1 : public QMainWindow {
   void BuildLayout();
   QWidget* BuildElementPanel(QWidget* parent);
   void BuildPopupMenu();
+  void BuildElementDialogs();
+  // Add (the Add menu, the tool buttons) and Edit (the popup, Ctrl+E, a
+  // double-click on a row that is not a GROUP entry).
+  void AddCommand(uint32_t kind);
+  void EditCommand();
+  // The image choice: the chosen image's index, or -1; `name` is what its Name field shows and edits.
+  int ChooseImage(int preselected, std::string& name);
   // The editor's state shown: the list's rows and selection, the property
   // panel, the page selector and what the preview marks.
   void MirrorEditor();
@@ -155,6 +166,8 @@ class TForm1 : public QMainWindow {
   std::vector<QAction*> save_actions_;
   QAction* logic_action_ = nullptr;
   std::vector<QAction*> add_actions_;
+  std::map<uint32_t, ElementDialog*> dialogs_;  // made once, one per kind
+  std::optional<EditDocument::ElementEdit> live_edit_;  // the element a dialog edits now
 };
 
 }  // namespace velk

@@ -73,7 +73,9 @@ QWidget* TForm1::BuildElementPanel(QWidget* parent) {
   column->addWidget(list_, 1);
   column->addWidget(panel_);
   connect(list_, &ElementListView::RowChosen, document_.get(), &EditDocument::SelectRow);
-  connect(list_, &ElementListView::RowDoubleClicked, this, [this](int row) { document_->DoubleClickRow(row); });
+  connect(list_, &ElementListView::RowDoubleClicked, this, [this](int row) {
+    if (document_->DoubleClickRow(row) == DoubleClickAction::kEdit) EditCommand();
+  });
   connect(list_, &ElementListView::PopupAt, this, [this](QPoint at) { popup_->popup(at); });
   panel_->SetHooks({
       .type_position = [this](Axis axis, int32_t value) { document_->TypePosition(axis, value); },
@@ -88,7 +90,7 @@ QWidget* TForm1::BuildElementPanel(QWidget* parent) {
 
 void TForm1::BuildPopupMenu() {
   popup_ = new QMenu(this);
-  popup_->addAction("Edit...")->setEnabled(false);  // the element dialogs come later
+  popup_->addAction("Edit...", this, &TForm1::EditCommand);
   popup_->addAction("Up", document_.get(), &EditDocument::MoveUp);
   popup_->addAction("Down", document_.get(), &EditDocument::MoveDown);
   popup_->addAction("Delete", document_.get(), &EditDocument::DeleteSelected);
@@ -178,7 +180,11 @@ bool TForm1::EditorKey(QKeyEvent& key) {
   // The keys of windows still to come are the window's all the same, so
   // that a focused spin edit never pastes or copies its own text on them.
   const bool ctrl = modifiers == Qt::ControlModifier;
-  if (ctrl && (key.key() == Qt::Key_E || key.key() == Qt::Key_C || key.key() == Qt::Key_V)) return true;
+  if (ctrl && key.key() == Qt::Key_E) {
+    EditCommand();
+    return true;
+  }
+  if (ctrl && (key.key() == Qt::Key_C || key.key() == Qt::Key_V)) return true;
   if (ctrl && key.key() == Qt::Key_L) {
     if (logic_action_->isEnabled()) logic_action_->trigger();
     return true;
