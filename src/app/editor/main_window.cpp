@@ -199,6 +199,7 @@ void TForm1::BuildLayout() {
   for (size_t i = 0; i < kAddCommands.size(); ++i) {
     QAction* action = tools->addAction(KindIcon(static_cast<int>(i)), kAddCommands[i].text, this,
                                        [this, kind = kAddCommands[i].kind] { AddCommand(kind); });
+    action->setEnabled(!editing_lock_);
     add_actions_.push_back(action);
   }
   column->addWidget(tools);
