@@ -20,9 +20,11 @@
 #include <mutex>
 
 #include "assets/image_library_window.h"
+#include "editing/kind_table.h"
 #include "editor/edit_document.h"
 #include "editor/element_dialog.h"
 #include "editor/element_list_view.h"
+#include "editor/kind_icons.h"
 #include "editor/main_window.h"
 #include "emulation/page_view.h"
 #include "model/project.h"
@@ -325,6 +327,22 @@ class AddEditWindowTest : public QObject {
     });
     edit->trigger();
     QCOMPARE(caption, QString("Edit rect"));
+  }
+
+  // The tool buttons run the Add menu's commands in its order, each with its kind's picture.
+  void theToolButtonsShowTheirKinds() {
+    TForm1 window(folder_.filePath("Options.ini"));
+    const QList<QAction*> tools = window.findChild<QToolBar*>()->actions();
+    const QList<QAction*> entries = AddMenu(window)->actions();
+    QCOMPARE(tools.size(), 10);
+    const std::array<uint32_t, 10> kinds = {kKindText,  kKindDigt,  kKindImage, kKindRectangle, kKindPictogram,
+                                            kKindArrow, kKindTicks, kKindBarT,  kKindBarL,      kKindBarS};
+    for (int i = 0; i < 10; ++i) {
+      QCOMPARE(tools[i]->text(), entries[i]->text());
+      const QImage shown = tools[i]->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QImage drawn = KindIcon(KindIconIndex(kinds[static_cast<size_t>(i)])).toImage().convertToFormat(QImage::Format_ARGB32);
+      QVERIFY2(shown == drawn, qPrintable(tools[i]->text()));
+    }
   }
 
   void theAddsWaitForAnOpenProject() {

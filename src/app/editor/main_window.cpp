@@ -20,20 +20,21 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "emulation/debug_adc_window.h"
-#include "emulation/led_strip.h"
-#include "emulation/page_view.h"
-#include "editing/canvas_mapping.h"
-#include "editor/edit_document.h"
-#include "editor/element_list_model.h"
-#include "editor/element_list_view.h"
 #include "assets/image_library_window.h"
 #include "assets/tf_colour_style.h"
 #include "assets/tf_font.h"
+#include "editing/canvas_mapping.h"
+#include "editing/kind_table.h"
+#include "editor/edit_document.h"
+#include "editor/element_list_model.h"
+#include "editor/element_list_view.h"
 #include "editor/kind_icons.h"
 #include "editor/property_panel.h"
 #include "editor/script_dialog.h"
 #include "editor/window_placement.h"
+#include "emulation/debug_adc_window.h"
+#include "emulation/led_strip.h"
+#include "emulation/page_view.h"
 #include "emulation/render.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
@@ -44,7 +45,7 @@
 namespace velk {
 namespace {
 
-// The Add menu and the tool buttons, in the order of the kind icons.
+// The Add menu and the tool buttons, left to right.
 struct AddCommandEntry {
   const char* text;
   uint32_t kind;
@@ -197,7 +198,7 @@ void TForm1::BuildLayout() {
 
   auto* tools = new QToolBar(central);
   for (size_t i = 0; i < kAddCommands.size(); ++i) {
-    QAction* action = tools->addAction(KindIcon(static_cast<int>(i)), kAddCommands[i].text, this,
+    QAction* action = tools->addAction(KindIcon(KindIconIndex(kAddCommands[i].kind)), kAddCommands[i].text, this,
                                        [this, kind = kAddCommands[i].kind] { AddCommand(kind); });
     action->setEnabled(!editing_lock_);
     add_actions_.push_back(action);

@@ -6,8 +6,8 @@
 
 namespace velk {
 
-int ListIcon(const Project& project, const Struct_gr_element& element) {
-  switch (element.kind) {
+int KindIconIndex(uint32_t kind) {
+  switch (kind) {
     case kKindRectangle: return 0;
     case kKindImage: return 1;
     case kKindText: return 2;
@@ -18,9 +18,14 @@ int ListIcon(const Project& project, const Struct_gr_element& element) {
     case kKindBarT: return 7;
     case kKindBarS: return 8;
     case kKindPictogram: return 9;
-    case kKindGroup: return GroupOpen(project, GroupOfEntry(element)) ? kIconGroupOpen : kIconGroupClosed;
     default: return -1;
   }
+}
+
+int ListIcon(const Project& project, const Struct_gr_element& element) {
+  if (element.kind == kKindGroup)
+    return GroupOpen(project, GroupOfEntry(element)) ? kIconGroupOpen : kIconGroupClosed;
+  return KindIconIndex(element.kind);
 }
 
 bool HasInputRow(uint32_t kind) {

@@ -16,6 +16,10 @@ struct Project;
 inline constexpr int kIconGroupOpen = 10;
 inline constexpr int kIconGroupClosed = 11;
 
+// The icon of an element kind (GROUP has none of its own), -1 for a kind the
+// editor does not know.
+int KindIconIndex(uint32_t kind);
+
 // The list icon of an element, -1 for a kind the editor does not know.
 int ListIcon(const Project& project, const Struct_gr_element& element);
 
