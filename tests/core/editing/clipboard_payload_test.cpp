@@ -201,6 +201,8 @@ struct Damage {
   const char* name;
   std::function<void(std::vector<uint8_t>&)> damage;
 };
+void PrintTo(const Damage& c, std::ostream* out) { *out << c.name; }
+
 
 class DamagedPayloadTest : public testing::TestWithParam<Damage> {};
 
@@ -254,6 +256,8 @@ struct Oversize {
   ClipboardContent content;
   bool fits;
 };
+void PrintTo(const Oversize& c, std::ostream* out) { *out << c.name; }
+
 
 Oversize Many(const char* name, size_t count, uint32_t kind, bool fits) {
   Oversize c{name, {true, "G", {}}, fits};

@@ -125,6 +125,8 @@ struct JoinCase {
   const char* group;
   const char* after;  // the page's words after the join, empty when nothing moves
 };
+void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.name; }
+
 
 class JoinGroupTest : public testing::TestWithParam<JoinCase> {};
 
