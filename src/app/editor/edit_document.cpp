@@ -403,6 +403,9 @@ void EditDocument::FinishEdit(const ElementEdit& edit, bool ok) {
   Push(command.release());
 }
 
+// Groups, the clipboard and the page tools: the window has asked its
+// questions; each change is one command.
+
 std::optional<GroupChoices> EditDocument::OfferedGroups() {
   std::lock_guard lock(model_);
   return GroupChoicesFor(project_, state_);
