@@ -187,7 +187,10 @@ class GroupWindowsTest : public QObject {
       return window.Ask("Edit group", "Дверь", pointer);
     };
     QCOMPARE(keep(""), std::optional<std::string>("Дверь"));  // an emptied field keeps the last name
-    QCOMPARE(keep(QString(100, 'x')), std::optional<std::string>("Дверь"));  // past a record's 99 bytes
+    // Past a record's 99 bytes the field itself is cut, so the name is what it shows.
+    QCOMPARE(keep(QString(100, 'x')), std::optional<std::string>(std::string(99, 'x')));
+    QCOMPARE(window.name_field().text(), QString(99, 'x'));
+    QCOMPARE(keep("A|B//C"), std::optional<std::string>("AB/C"));  // what its quotes cannot hold
     QCOMPARE(keep(QString(99, 'x')), std::optional<std::string>(std::string(99, 'x')));
     {
       const OnModal escape([](QWidget& modal) { QTest::keyClick(&modal, Qt::Key_Escape); });

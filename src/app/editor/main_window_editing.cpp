@@ -76,7 +76,9 @@ QWidget* TForm1::BuildElementPanel(QWidget* parent) {
   connect(list_, &ElementListView::RowDoubleClicked, this, [this](int row) {
     if (document_->DoubleClickRow(row) == DoubleClickAction::kEdit) EditCommand();
   });
-  connect(list_, &ElementListView::PopupAt, this, [this](QPoint at) { popup_->popup(at); });
+  connect(list_, &ElementListView::PopupAt, this, [this](QPoint at) {
+    if (!editing_lock_) popup_->popup(at);  // every entry edits the project
+  });
   panel_->SetHooks({
       .type_position = [this](Axis axis, int32_t value) { document_->TypePosition(axis, value); },
       .end_typing = [this] { document_->EndRun(); },

@@ -119,7 +119,7 @@ void TForm1::DeleteCommand() {
 }
 
 void TForm1::SwapPageCommand() {
-  if (!document_->LogicAccepted()) return;
+  if (editing_lock_ || !document_->LogicAccepted()) return;
   if (const std::optional<std::pair<int, int>> pages = swap_page_window_->Ask())
     document_->SwapPages(pages->first, pages->second);
   document_->ListAfterSwap();  // however the window closed

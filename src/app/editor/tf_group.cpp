@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "editor/line_field_validator.h"
 #include "editor/pointer_placement.h"
 #include "model/elements.h"
 
@@ -16,6 +17,8 @@ TfGroup::TfGroup(QWidget* parent) : QDialog(parent) {
   name_ = new QLineEdit(this);
   name_->setObjectName("Name");
   name_->setMinimumWidth(220);
+  // The name goes in quotes onto every member's script line: one line, within a group record.
+  name_->setValidator(new LineFieldValidator(kMaxGroupNameBytes, LineKind::kQuotedText, name_));
   form->addRow("Name", name_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   form->addRow(buttons);

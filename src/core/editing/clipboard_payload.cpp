@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "editing/enable_input_names.h"
+#include "editing/field_rules.h"
 #include "model/input_references.h"
 
 namespace velk {
@@ -224,6 +225,14 @@ class Fields {
     else if (text->find_first_of("\r\n") != std::string::npos) Note("a text with a line break");
     return text.value_or(std::string());
   }
+  // A text the script writes in quotes (TEXT, a group's name): what its line
+  // would lose or misread is refused too.
+  std::string QuotedText(size_t at, size_t slot) {
+    std::string text = Text(at, slot);
+    if (FitLine(text, text.size(), text.size(), LineKind::kQuotedText).text != text)
+      Note("a text with \"|\", \"//\" or a tab");
+    return text;
+  }
   // The first field that no element can have, empty when there is none.
   const std::string& problem() const { return problem_; }
 
@@ -245,7 +254,7 @@ ElementParams ReadParams(uint32_t kind, Fields& f) {
     case kKindRectangle: return RectangleParams{f.I32(0), f.I32(4), f.ByteWord(8, 3), f.I32(12), f.I32(16)};
     case kKindPictogram: return PictogramParams{f.I32(0), f.I32(4)};
     case kKindImage: return ImageParams{f.I32(0)};
-    case kKindText: return TextParams{f.Word(0, 3), f.I32(4), f.I32(8), f.Text(12, kTextSlot)};
+    case kKindText: return TextParams{f.Word(0, 3), f.I32(4), f.I32(8), f.QuotedText(12, kTextSlot)};
     case kKindDigt:
       return DigtParams{f.Text(0, kNameSlot), f.Word(64, 3), f.I32(68), f.I32(72), f.Analogue(76),
                         f.ByteWord(80, 6),    f.U8(81)};
@@ -374,7 +383,7 @@ PayloadRead ReadPayload(std::span<const uint8_t> block) {
   read.content.group = flag == 1;
   if (read.content.group) {
     Fields name(block.subspan(kGroupNameOffset, kGroupNameSlotSize));
-    read.content.group_name = name.Text(0, kGroupNameSlotSize);
+    read.content.group_name = name.QuotedText(0, kGroupNameSlotSize);
     if (!name.problem().empty()) return Refused("The copied group's name is " + name.problem() + ".");
   }
   read.content.elements.resize(count);

@@ -6,6 +6,7 @@
 #include "editing/selection.h"
 #include "emulation/emulator.h"
 #include "model/project.h"
+#include "script/references.h"
 
 namespace velk {
 namespace {
@@ -18,8 +19,26 @@ size_t PasteTarget(const Project& project, const EditorState& state) {
   return state.rows.empty() ? 0 : std::min(state.rows.front(), project.Page(state.page).count());
 }
 
-// A copied element as it lands: on the current page, in `group`, measured.
+// A copied element's @names, as this project defines them, give its links:
+// a copy from another project then reads the inputs its names stand for
+// here. A name this project does not know leaves the link as it came.
+void RelinkByNames(const Project& project, Struct_gr_element& element) {
+  if (const Link enable = ResolveDigital(project, element.enable_name); !element.enable_name.empty() && !enable.Empty())
+    element.enable = enable;
+  std::visit(
+      [&](auto& params) {
+        if constexpr (requires { params.input_name; params.input; }) {
+          const Link input = ResolveAnalogue(project, params.input_name);
+          if (!params.input_name.empty() && !input.Empty()) params.input = input;
+        }
+      },
+      element.params);
+}
+
+// A copied element as it lands: on the current page, in `group`, with its
+// links by name, measured.
 Struct_gr_element Landed(const Project& project, const EditorState& state, Struct_gr_element element, int group) {
+  RelinkByNames(project, element);
   element.page = static_cast<uint8_t>(state.page);
   element.group_number = static_cast<uint8_t>(group);
   element.group.clear();

@@ -239,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TextWithoutItsEnd", [](auto& b) { std::fill_n(b.begin() + DataOf(b, 1) + 12, 200, 'x'); }},
         Damage{"InputNameWithoutItsEnd", [](auto& b) { std::fill_n(b.begin() + DataOf(b, 2), 64, 'x'); }},
         Damage{"GroupNameWithoutItsEnd", [](auto& b) { std::fill_n(b.begin() + kGroupName, 36, 'n'); }},
+        // Quoted on the script line, where "|" ends a field and "//" starts the comment.
+        Damage{"GroupNameWithABar", [](auto& b) { b[kGroupName] = '|'; }},
+        Damage{"TextWithTwoSlashes", [](auto& b) { b[DataOf(b, 1) + 12] = '/'; b[DataOf(b, 1) + 13] = '/'; }},
         Damage{"EnableLinkPastTheTable", [](auto& b) { PutU32(b, RecordAt(0) + 64, 66 | 1 << 16); }},
         Damage{"AnalogueLinkAsEnable", [](auto& b) { PutU32(b, RecordAt(0) + 64, LinkWord(kAdc2)); }},
         Damage{"DigitalLinkAsInput", [](auto& b) { PutU32(b, DataOf(b, 2) + 76, LinkWord(kDi3)); }},

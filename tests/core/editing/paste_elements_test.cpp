@@ -9,6 +9,7 @@
 #include "editing/groups.h"
 #include "editing/kind_table.h"
 #include "editing/selection.h"
+#include "model/input_references.h"
 #include "support/editing_rig.h"
 
 namespace velk {
@@ -107,6 +108,34 @@ TEST_F(PasteTest, OneElementJoinsTheGroupOfTheElementAtTheTarget) {
   EXPECT_EQ(rig.Element(8).group_number, rig.Group("Pair"));
   EXPECT_EQ(rig.state.selected_row, 5);
   EXPECT_EQ(SelectedElement(*rig.project, rig.state), 8);
+}
+
+// Copied from a project where @door is DI.5 and @level ADC.2 into one where
+// they are DI.7 and ADC.4: the pasted element reads this project's inputs.
+TEST(PasteAcrossProjects, LinksFollowTheNamesOfTheProjectPastedInto) {
+  test::EditingRig source;
+  source.project->names = {{"@door", {RowOf("DI"), 5}, {}},
+                           {"@level", {}, {RowOf("ADC"), 2}},
+                           {"@other", {}, {RowOf("ADC"), 3}}};
+  source.Add("ARROW=X:1|Y:1|ENABLE:@door|INPUT:@level", "needle");
+  source.Add("ARROW=X:1|Y:1|ENABLE:DI.2|INPUT:@other", "plain");
+  source.List();
+  test::EditingRig target;
+  target.project->names = {{"@door", {RowOf("DI"), 7}, {}}, {"@level", {}, {RowOf("ADC"), 4}}};
+  target.List();
+  for (int row : {0, 1}) {
+    SelectRow(*source.project, source.state, row);
+    const PayloadRead read = ReadPayload(WritePayload(*CopySelection(*source.project, source.state)).bytes);
+    ASSERT_EQ(read.refusal, "");
+    ClearSelection(target.state);
+    ASSERT_EQ(PasteContent(*target.project, target.state, read.content, "").size(), 1u);
+  }
+  const Struct_gr_element& plain = target.Element(0);  // the second paste comes first
+  const Struct_gr_element& needle = target.Element(1);
+  EXPECT_EQ(needle.enable, (Link{RowOf("DI"), 7}));
+  EXPECT_EQ(std::get<ArrowParams>(needle.params).input, (Link{RowOf("ADC"), 4}));
+  EXPECT_EQ(plain.enable, (Link{RowOf("DI"), 2}));
+  EXPECT_EQ(std::get<ArrowParams>(plain.params).input, (Link{RowOf("ADC"), 3}));  // @other is not known here
 }
 
 TEST_F(PasteTest, OneElementAtAGroupEntryOrWithoutASelectionStaysUngrouped) {
