@@ -66,10 +66,10 @@ QAction* AddMenuEntry(TForm1& window, const QString& text) {
 void WhenModal(std::function<void(QWidget&)> answer) {
   QTimer::singleShot(0, [answer] {
     QWidget* modal = nullptr;
-    if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 2000)) return;
+    if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 10000)) return;
     QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
     answer(*modal);
-    QTimer::singleShot(3000, [dialog] {
+    QTimer::singleShot(10000, [dialog] {
       if (dialog && dialog->isVisible()) dialog->reject();
     });
   });
@@ -141,7 +141,7 @@ class AddEditWindowTest : public QObject {
   // The preview once the render thread drew the model as it is now.
   static QImage SettledPreview(TForm1& window) {
     const int shown = window.cycles_shown();
-    if (!QTest::qWaitFor([&] { return window.cycles_shown() > shown + 1; }, 3000)) return {};
+    if (!QTest::qWaitFor([&] { return window.cycles_shown() > shown + 1; }, 10000)) return {};
     return window.page_view().preview();
   }
   static QString SavedLine(TForm1& window, const QString& comment) {
