@@ -1,0 +1,51 @@
+#pragma once
+
+#include "logic/qscintilla.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editing/logic_colouring.h"
+
+namespace velk {
+
+// The logic editor's colouring: the core's scanning rule over the lines the
+// editor asks for, and the five word lists. A changed highlight word
+// restyles only the lines that hold the old or the new word; a changed list
+// of user names lets the editor style again what it shows.
+class LogicLexer : public QsciLexerCustom {
+  Q_OBJECT
+
+ public:
+  explicit LogicLexer(QObject* parent = nullptr);
+
+  const char* language() const override { return "VelkLogic"; }
+  QString description(int style) const override;
+  QColor defaultColor(int style) const override;
+  QColor defaultPaper(int style) const override;
+  QFont defaultFont(int style) const override;
+  const char* wordCharacters() const override;
+  void styleText(int start, int end) override;
+
+  // The five lists emptied and filled again, as the window does each time it
+  // is shown: no highlight, the table's names, `user_names`.
+  void Refill(const std::vector<std::string>& user_names);
+  // The user-name list after a Build.
+  void SetUserNames(const std::vector<std::string>& user_names);
+  // The word at the caret as the highlight's only keyword.
+  void SetHighlight(std::string_view word);
+  const LogicWordLists& words() const { return words_; }
+
+ private:
+  // Styles the whole lines from `start` (a line start) to `end`.
+  void StyleLines(std::string_view text, size_t start, size_t end);
+  // The editor forgets every style and styles again what it shows.
+  void RestyleAll();
+
+  LogicWordLists words_;
+  std::vector<uint8_t> styles_;
+};
+
+}  // namespace velk
