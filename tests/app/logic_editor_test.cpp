@@ -205,6 +205,24 @@ class LogicEditorTest : public QObject {
     QCOMPARE(Rows(logic->right_references()).size(), 20);
   }
 
+  void placementComesFromAndGoesToOptions() {
+    QFile options(Options());
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[FormLogicEdit]\nTop=40\nLeft=0\n");
+    options.close();
+    {
+      TForm1 window(Options());
+      TfLogicEdit* logic = Start(window, WriteScript(kFixture));
+      QVERIFY(logic);
+      // The window is as wide as the offscreen screen: only Top has room to show.
+      QCOMPARE(logic->pos(), QPoint(0, 40));
+      logic->move(300, 250);
+      window.close();
+    }
+    QVERIFY(options.open(QIODevice::ReadOnly));
+    QVERIFY(options.readAll().contains("[FormLogicEdit]\nTop=250\nLeft=300\n"));
+  }
+
   void buildVerdicts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("verdict");
@@ -350,6 +368,28 @@ class LogicEditorTest : public QObject {
     QCOMPARE(logic->lexer().words().highlight(), std::string("@Pump"));
     QCOMPARE(StylesOf(editor, 0).left(6), QString("hhhhh."));
     QCOMPARE(StylesOf(editor, 1).left(4), QString("OOO."));
+  }
+
+  // A line above the view takes the word at the caret when it is scrolled to.
+  void theHighlightReachesLinesAboveTheViewWhenTheyAreShown() {
+    TForm1 window(Options());
+    TfLogicEdit* logic = Start(window, WriteScript(kFixture));
+    QVERIFY(logic);
+    LogicCodeEditor& editor = logic->editor();
+    QString text = "TIM.1=HI:1|LO:1;\n";
+    for (int i = 0; i < 300; ++i) text += "// a comment line\n";
+    Paste(editor, text + "AND.1=TIM.1|DI.1;");
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    ClickAt(editor, 0, 7);  // "HI" first
+    QCOMPARE(logic->lexer().words().highlight(), std::string("HI"));
+    editor.setCursorPosition(301, 0);
+    editor.ensureLineVisible(301);
+    QVERIFY(editor.firstVisibleLine() > 0);
+    ClickAt(editor, 301, 7);  // in "TIM"
+    QCOMPARE(logic->lexer().words().highlight(), std::string("TIM"));
+    QCOMPARE(StylesOf(editor, 301).left(12), QString("DDD.n.hhh.n."));
+    editor.setFirstVisibleLine(0);
+    QTRY_COMPARE(StylesOf(editor, 0).left(6), QString("hhh.n."));
   }
 
   void statementSnippetsAndNumberedHeads() {

@@ -58,7 +58,10 @@ TfLogicEdit::TfLogicEdit(EditDocument& document, Placement placement, QWidget* p
   setWindowTitle("LogicEdit");
   BuildLayout();
   SetUpEditor();
-  setGeometry(PlaceOnScreens(QRect(QPoint(placement.left, placement.top), kWindowSize)));
+  // Top and Left are the frame's, as pos() gives them back.
+  const QRect placed = PlaceOnScreens(QRect(QPoint(placement.left, placement.top), kWindowSize));
+  resize(placed.size());
+  move(placed.topLeft());
 }
 
 void TfLogicEdit::BuildLayout() {

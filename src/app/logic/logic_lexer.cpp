@@ -98,8 +98,19 @@ const char* LogicLexer::wordCharacters() const {
   return "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@";
 }
 
+void LogicLexer::setEditor(QsciScintilla* editor) {
+  if (this->editor()) disconnect(this->editor(), &QsciScintillaBase::SCN_UPDATEUI, this, nullptr);
+  QsciLexerCustom::setEditor(editor);
+  if (!editor) return;
+  connect(editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+    if (updated & QsciScintillaBase::SC_UPDATE_V_SCROLL) ViewMoved();
+  });
+}
+
 void LogicLexer::styleText(int start, int end) {
   if (!editor()) return;
+  // The editor styles on from `start`: everything after it takes today's words.
+  stale_end_ = std::min(stale_end_, static_cast<size_t>(start));
   StyleLines(DocumentText(*editor()), static_cast<size_t>(start), static_cast<size_t>(end));
 }
 
@@ -133,8 +144,27 @@ void LogicLexer::SetUserNames(const std::vector<std::string>& user_names) {
   RestyleAll();
 }
 
+size_t LogicLexer::ViewTop() const {
+  const long first = editor()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+  const long top = editor()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(first));
+  return static_cast<size_t>(std::max(top, 0L));
+}
+
+void LogicLexer::ViewMoved() {
+  if (!editor() || stale_end_ == 0) return;
+  const size_t top = ViewTop();
+  if (top >= stale_end_) return;
+  // Everything from the view's top to the old boundary, so that one boundary
+  // still tells what is stale; a far jump up pays for it once.
+  const long styled = editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+  StyleLines(DocumentText(*editor()), top, std::min(stale_end_, static_cast<size_t>(styled)));
+  startStyling(static_cast<int>(styled));
+  stale_end_ = top;
+}
+
 void LogicLexer::RestyleAll() {
   if (!editor()) return;
+  stale_end_ = 0;
   // Styles are asked for again as lines are shown: the view first, the rest when scrolled to.
   startStyling(0);
   editor()->viewport()->update();
@@ -146,16 +176,20 @@ void LogicLexer::SetHighlight(std::string_view word) {
   words_.SetHighlight(word);
   if (!editor()) return;
   // Lines past the styled end take the new word when they are styled; before
-  // it, only lines that hold either word can change.
+  // it, only lines that hold either word can change. Those above the view
+  // wait until they are scrolled to.
   const long styled = editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+  const size_t top = ViewTop();
+  stale_end_ = std::max(stale_end_, std::min(top, static_cast<size_t>(styled)));
   const std::string_view text = DocumentText(*editor());
-  const std::string_view before = text.substr(0, static_cast<size_t>(styled));
-  std::vector<size_t> starts = LinesHoldingWord(before, previous);
-  const std::vector<size_t> now = LinesHoldingWord(before, word);
+  if (top >= static_cast<size_t>(styled)) return;
+  const std::string_view below = text.substr(top, static_cast<size_t>(styled) - top);
+  std::vector<size_t> starts = LinesHoldingWord(below, previous);
+  const std::vector<size_t> now = LinesHoldingWord(below, word);
   starts.insert(starts.end(), now.begin(), now.end());
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-  for (size_t start : starts) StyleLines(text, start, start);
+  for (size_t start : starts) StyleLines(text, top + start, top + start);
   startStyling(static_cast<int>(styled));
 }
 

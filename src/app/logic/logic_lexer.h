@@ -13,8 +13,10 @@ namespace velk {
 
 // The logic editor's colouring: the core's scanning rule over the lines the
 // editor asks for, and the five word lists. A changed highlight word
-// restyles only the lines that hold the old or the new word; a changed list
-// of user names lets the editor style again what it shows.
+// restyles only the lines that hold the old or the new word, from the view
+// down; lines above the view are styled again when they are scrolled to,
+// since a style changed above the view makes the editor paint all it shows.
+// A changed list of user names lets the editor style again what it shows.
 class LogicLexer : public QsciLexerCustom {
   Q_OBJECT
 
@@ -28,6 +30,7 @@ class LogicLexer : public QsciLexerCustom {
   QFont defaultFont(int style) const override;
   const char* wordCharacters() const override;
   void styleText(int start, int end) override;
+  void setEditor(QsciScintilla* editor) override;
 
   // The five lists emptied and filled again, as the window does each time it
   // is shown: no highlight, the table's names, `user_names`.
@@ -43,9 +46,14 @@ class LogicLexer : public QsciLexerCustom {
   void StyleLines(std::string_view text, size_t start, size_t end);
   // The editor forgets every style and styles again what it shows.
   void RestyleAll();
+  // After a scroll: the lines of the view above stale_end_ styled again.
+  void ViewMoved();
+  // Where the view's first line starts.
+  size_t ViewTop() const;
 
   LogicWordLists words_;
   std::vector<uint8_t> styles_;
+  size_t stale_end_ = 0;  // lines before it may still show an earlier highlight
 };
 
 }  // namespace velk
