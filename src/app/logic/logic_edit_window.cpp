@@ -136,6 +136,7 @@ void TfLogicEdit::SetUpEditor() {
 
 void TfLogicEdit::LoadText() {
   editor_->SetBytes(JoinLogicText(document_.LogicText()));
+  lexer_->Refill(document_.UserNames());  // the new project's names, no word at the caret yet
   editor_->markerDeleteAll(kFaultMarker);
   status_->clear();
   text_changed_ = false;

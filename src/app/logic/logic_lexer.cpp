@@ -164,9 +164,11 @@ void LogicLexer::ViewMoved() {
 
 void LogicLexer::RestyleAll() {
   if (!editor()) return;
-  stale_end_ = 0;
-  // Styles are asked for again as lines are shown: the view first, the rest when scrolled to.
-  startStyling(0);
+  // The editor styles the view again as it paints it and what follows when
+  // it is shown; what lies above waits until it is scrolled to.
+  const size_t top = ViewTop();
+  stale_end_ = top;
+  startStyling(static_cast<int>(top));
   editor()->viewport()->update();
 }
 

@@ -16,7 +16,7 @@ namespace velk {
 // restyles only the lines that hold the old or the new word, from the view
 // down; lines above the view are styled again when they are scrolled to,
 // since a style changed above the view makes the editor paint all it shows.
-// A changed list of user names lets the editor style again what it shows.
+// Changed word lists restyle the view and, as they are shown, the rest.
 class LogicLexer : public QsciLexerCustom {
   Q_OBJECT
 
@@ -44,7 +44,7 @@ class LogicLexer : public QsciLexerCustom {
  private:
   // Styles the whole lines from `start` (a line start) to `end`.
   void StyleLines(std::string_view text, size_t start, size_t end);
-  // The editor forgets every style and styles again what it shows.
+  // Every line is styled again: the view now, the rest as it is shown.
   void RestyleAll();
   // After a scroll: the lines of the view above stale_end_ styled again.
   void ViewMoved();
