@@ -1,9 +1,8 @@
 // The logic editor: Build of a 5000-line logic text in the core and through
 // the window's F5, and a key typed into that text in the real window, where
-// the editor styles again only the lines the key and the word at the caret
-// changed. The project is opened with its logic rejected, so no preview
-// thread competes for the model lock and only the user-interface thread's
-// work counts.
+// the editor styles again only the lines of the view the key and the word at
+// the caret changed. The window works on a document of its own with no
+// preview thread, so only the user-interface thread's work counts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,7 +14,6 @@
 
 #include "bench_rig.h"
 #include "editing/editor_state.h"
-#include "editing/logic_text.h"
 #include "editor/edit_document.h"
 #include "emulation/build.h"
 #include "logic/logic_code_editor.h"
@@ -46,8 +44,8 @@ std::vector<std::string> LogicOf5000Lines() {
     statements.push_back("NOT." + i + "=OR." + i + ";");
   }
   for (int n = 1; n <= 50; ++n)
-    statements.push_back((n <= 50 ? "@blink" + std::to_string(n) + "=" : std::string()) + "TIM." + std::to_string(n) +
-                         "=HI:300|LO:200|ENABLE:NOT." + std::to_string(n) + ";");
+    statements.push_back("@blink" + std::to_string(n) + "=TIM." + std::to_string(n) + "=HI:300|LO:200|ENABLE:NOT." +
+                         std::to_string(n) + ";");
   for (int n = 1; n <= 20; ++n)
     statements.push_back("MATH." + std::to_string(n) + "=CAN1_CHANNEL." + std::to_string(n) + "*2+ADC.1/4;");
   std::vector<std::string> lines;
@@ -125,7 +123,8 @@ void TypeAndErase(benchmark::State& state, const char* head, const char* after) 
 void KeyTyped(benchmark::State& state) { TypeAndErase(state, "AND.", "COMPARE"); }
 BENCHMARK(KeyTyped)->Name("LogicEdit/KeyTyped5000")->Unit(benchmark::kMicrosecond);
 
-// In a comment, after "line": a word no other line holds.
+// In a comment, after "line": "lineX" stands nowhere else, and comments take
+// no word's style.
 void KeyTypedInComment(benchmark::State& state) { TypeAndErase(state, "//", "line"); }
 BENCHMARK(KeyTypedInComment)->Name("LogicEdit/KeyTypedInComment5000")->Unit(benchmark::kMicrosecond);
 

@@ -387,7 +387,7 @@ class LogicEditorTest : public QObject {
     QVERIFY(editor.firstVisibleLine() > 0);
     ClickAt(editor, 301, 7);  // in "TIM"
     QCOMPARE(logic->lexer().words().highlight(), std::string("TIM"));
-    QCOMPARE(StylesOf(editor, 301).left(12), QString("DDD.n.hhh.n."));
+    QTRY_COMPARE(StylesOf(editor, 301).left(12), QString("DDD.n.hhh.n."));  // once painted
     editor.setFirstVisibleLine(0);
     QTRY_COMPARE(StylesOf(editor, 0).left(6), QString("hhh.n."));
   }

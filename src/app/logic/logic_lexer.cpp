@@ -150,6 +150,15 @@ size_t LogicLexer::ViewTop() const {
   return static_cast<size_t>(std::max(top, 0L));
 }
 
+size_t LogicLexer::ViewBottom() const {
+  const long first = editor()->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+  const long shown = editor()->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+  // The start of the line after the last one shown, even in part.
+  const long after = editor()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                             static_cast<unsigned long>(first + shown + 1));
+  return static_cast<size_t>(after >= 0 ? after : editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+}
+
 void LogicLexer::ViewMoved() {
   if (!editor() || stale_end_ == 0) return;
   const size_t top = ViewTop();
@@ -177,22 +186,22 @@ void LogicLexer::SetHighlight(std::string_view word) {
   const std::string previous = words_.highlight();
   words_.SetHighlight(word);
   if (!editor()) return;
-  // Lines past the styled end take the new word when they are styled; before
-  // it, only lines that hold either word can change. Those above the view
-  // wait until they are scrolled to.
-  const long styled = editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
-  const size_t top = ViewTop();
-  stale_end_ = std::max(stale_end_, std::min(top, static_cast<size_t>(styled)));
+  // Only the view is styled now, its lines that hold either word: lines
+  // above it wait until they are scrolled to, lines below it are styled
+  // afresh as they are shown.
+  const size_t styled = static_cast<size_t>(editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED));
+  const size_t top = std::min(ViewTop(), styled);
+  const size_t bottom = std::min(ViewBottom(), styled);
+  stale_end_ = std::max(stale_end_, top);
   const std::string_view text = DocumentText(*editor());
-  if (top >= static_cast<size_t>(styled)) return;
-  const std::string_view below = text.substr(top, static_cast<size_t>(styled) - top);
-  std::vector<size_t> starts = LinesHoldingWord(below, previous);
-  const std::vector<size_t> now = LinesHoldingWord(below, word);
+  const std::string_view view = text.substr(top, bottom - top);
+  std::vector<size_t> starts = LinesHoldingWord(view, previous);
+  const std::vector<size_t> now = LinesHoldingWord(view, word);
   starts.insert(starts.end(), now.begin(), now.end());
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   for (size_t start : starts) StyleLines(text, top + start, top + start);
-  startStyling(static_cast<int>(styled));
+  startStyling(static_cast<int>(bottom));
 }
 
 }  // namespace velk

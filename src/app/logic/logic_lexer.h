@@ -13,10 +13,11 @@ namespace velk {
 
 // The logic editor's colouring: the core's scanning rule over the lines the
 // editor asks for, and the five word lists. A changed highlight word
-// restyles only the lines that hold the old or the new word, from the view
-// down; lines above the view are styled again when they are scrolled to,
-// since a style changed above the view makes the editor paint all it shows.
-// Changed word lists restyle the view and, as they are shown, the rest.
+// restyles only the lines of the view that hold the old or the new word;
+// lines below the view are styled afresh as they are shown, lines above it
+// when they are scrolled to, since a style changed above the view makes the
+// editor paint all it shows. Changed word lists restyle the view, and the
+// rest as it is shown.
 class LogicLexer : public QsciLexerCustom {
   Q_OBJECT
 
@@ -48,8 +49,9 @@ class LogicLexer : public QsciLexerCustom {
   void RestyleAll();
   // After a scroll: the lines of the view above stale_end_ styled again.
   void ViewMoved();
-  // Where the view's first line starts.
+  // Where the view's first line starts, and the line after its last.
   size_t ViewTop() const;
+  size_t ViewBottom() const;
 
   LogicWordLists words_;
   std::vector<uint8_t> styles_;
