@@ -327,10 +327,18 @@ class LogicEditorTest : public QObject {
     }
     QCOMPARE(logic->last_find_text(), QString("NOWHERE"));
     find.close();
-    editor.setCursorPosition(2, 0);
-    QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
+    // Ctrl let go before F, as people and xdotool do: still Ctrl+F, and no typing.
+    Paste(editor, "TIM.1=HI:1\nEND;");
+    QTest::keyClick(&editor, Qt::Key_F5);
+    QVERIFY(!logic->Status().isEmpty());
+    editor.setCursorPosition(1, 0);
+    QTest::keyPress(&editor, Qt::Key_Control);
+    QTest::keyPress(&editor, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyRelease(&editor, Qt::Key_Control);
+    QTest::keyRelease(&editor, Qt::Key_F);
     QTRY_VERIFY(find.isVisible());
     QCOMPARE(find.text(), QString("NOWHERE"));
+    QVERIFY(!logic->Status().isEmpty());
   }
 
   // The colouring of a sample line, every style in it, as the editor's style
@@ -390,6 +398,22 @@ class LogicEditorTest : public QObject {
     QTRY_COMPARE(StylesOf(editor, 301).left(12), QString("DDD.n.hhh.n."));  // once painted
     editor.setFirstVisibleLine(0);
     QTRY_COMPARE(StylesOf(editor, 0).left(6), QString("hhh.n."));
+  }
+
+  // The highlight leaves a word below the line a key changed, where the
+  // editor has yet to style again and paints nothing new by itself.
+  void theHighlightLeavesWordsBelowATypedLine() {
+    TForm1 window(Options());
+    TfLogicEdit* logic = Start(window, WriteScript(kFixture));
+    QVERIFY(logic);
+    LogicCodeEditor& editor = logic->editor();
+    Paste(editor, "@a=MATH.1=ADC.3*20;\n// c\n@b=MATH.2=ADC.3*20;\nEND;");
+    editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    ClickAt(editor, 0, 11);  // in "ADC"
+    QCOMPARE(StylesOf(editor, 2), QString("...AAAA.n.hhh.n.nn."));
+    QTest::keyClick(&editor, Qt::Key_Q);
+    QCOMPARE(logic->lexer().words().highlight(), std::string("AqDC"));
+    QCOMPARE(StylesOf(editor, 2), QString("...AAAA.n.AAA.n.nn."));
   }
 
   void statementSnippetsAndNumberedHeads() {

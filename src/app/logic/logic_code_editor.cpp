@@ -67,6 +67,7 @@ void LogicCodeEditor::InsertAtCaret(std::string_view text) {
 }
 
 void LogicCodeEditor::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) pressed_.insert(event->key(), event->modifiers());
   const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
   if (tab && modifiers == Qt::ControlModifier) {
@@ -83,7 +84,8 @@ void LogicCodeEditor::keyPressEvent(QKeyEvent* event) {
 
 void LogicCodeEditor::keyReleaseEvent(QKeyEvent* event) {
   QsciScintilla::keyReleaseEvent(event);
-  if (!event->isAutoRepeat()) Q_EMIT KeyUp(event);
+  if (event->isAutoRepeat()) return;
+  Q_EMIT KeyUp(event->key(), pressed_.take(event->key()));
 }
 
 void LogicCodeEditor::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "logic/qscintilla.h"
 
+#include <QHash>
 #include <string>
 #include <string_view>
 
@@ -36,14 +37,19 @@ class LogicCodeEditor : public QsciScintilla {
   void InsertAtCaret(std::string_view text);
 
  Q_SIGNALS:
-  // A key was released (auto-repeats left out), after the editor handled its press.
-  void KeyUp(QKeyEvent* event);
+  // A key was released (auto-repeats left out), after the editor handled its
+  // press; `modifiers` are those it was pressed with, so that Ctrl+F is Ctrl+F
+  // however the two keys are let go.
+  void KeyUp(int key, Qt::KeyboardModifiers modifiers);
   void MouseUp();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QHash<int, Qt::KeyboardModifiers> pressed_;  // keys held down, with their modifiers
 };
 
 }  // namespace velk

@@ -37,10 +37,10 @@ QString FromBytes(std::string_view bytes) {
 
 // Digits, letters, the keypad, space, punctuation, Backspace and Delete:
 // keys that change the text, after which the last verdict no longer holds.
-bool TypesOrErases(const QKeyEvent& key) {
-  if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) return true;
-  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  return key.key() < Qt::Key_Escape && QChar::isPrint(static_cast<char32_t>(key.key()));
+bool TypesOrErases(int key, Qt::KeyboardModifiers modifiers) {
+  if (key == Qt::Key_Backspace || key == Qt::Key_Delete) return true;
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return key < Qt::Key_Escape && QChar::isPrint(static_cast<char32_t>(key));
 }
 
 // Whether `window` is this window or one of its own (the find dialog, a message box).
@@ -171,11 +171,11 @@ void TfLogicEdit::RunBuild() {
 
 QString TfLogicEdit::Status() const { return status_->text(); }
 
-void TfLogicEdit::KeyUp(QKeyEvent* event) {
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-  if (event->key() == Qt::Key_F5 && modifiers == Qt::NoModifier) RunBuild();
-  else if (TypesOrErases(*event)) status_->clear();
-  else if (event->key() == Qt::Key_F && modifiers == Qt::ControlModifier) StartFind();
+void TfLogicEdit::KeyUp(int key, Qt::KeyboardModifiers pressed_with) {
+  const Qt::KeyboardModifiers modifiers = pressed_with & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) RunBuild();
+  else if (TypesOrErases(key, pressed_with)) status_->clear();
+  else if (key == Qt::Key_F && modifiers == Qt::ControlModifier) StartFind();
   HighlightCaretWord();
 }
 

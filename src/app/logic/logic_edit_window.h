@@ -6,7 +6,6 @@
 #include "editor/options_file.h"
 
 class QLabel;
-class QKeyEvent;
 
 namespace velk {
 
@@ -56,7 +55,7 @@ class TfLogicEdit : public QMainWindow {
  private:
   void BuildLayout();
   void SetUpEditor();
-  void KeyUp(QKeyEvent* event);
+  void KeyUp(int key, Qt::KeyboardModifiers pressed_with);
   void HighlightCaretWord();
   void StartFind();
   void FindNext();

@@ -186,13 +186,14 @@ void LogicLexer::SetHighlight(std::string_view word) {
   const std::string previous = words_.highlight();
   words_.SetHighlight(word);
   if (!editor()) return;
-  // Only the view is styled now, its lines that hold either word: lines
-  // above it wait until they are scrolled to, lines below it are styled
-  // afresh as they are shown.
+  // Only the view's lines that hold either word are styled now, also those
+  // past the styled end: the editor paints only what changed, and would
+  // show them as they were. Lines above the view wait until they are
+  // scrolled to; lines below it are styled afresh as they are shown.
   const size_t styled = static_cast<size_t>(editor()->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED));
-  const size_t top = std::min(ViewTop(), styled);
-  const size_t bottom = std::min(ViewBottom(), styled);
-  stale_end_ = std::max(stale_end_, top);
+  const size_t top = ViewTop();
+  const size_t bottom = ViewBottom();
+  stale_end_ = std::max(stale_end_, std::min(top, styled));
   const std::string_view text = DocumentText(*editor());
   const std::string_view view = text.substr(top, bottom - top);
   std::vector<size_t> starts = LinesHoldingWord(view, previous);
@@ -201,7 +202,7 @@ void LogicLexer::SetHighlight(std::string_view word) {
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   for (size_t start : starts) StyleLines(text, top + start, top + start);
-  startStyling(static_cast<int>(bottom));
+  startStyling(static_cast<int>(std::min(styled, bottom)));
 }
 
 }  // namespace velk
