@@ -525,7 +525,7 @@ class LogicEditorTest : public QObject {
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&logic->find_dialog()));
   }
 
-  // The spec'd @name following: an element switched through @Fan follows it
+  // @name following: an element switched through @Fan follows it
   // to another block and falls back to HI when @Fan is gone; the main
   // window's rows follow the names. Undo keeps its steps over a Build that
   // changed no link and forgets them over one that did.
