@@ -29,6 +29,7 @@
 #include "editor/main_window.h"
 #include "emulation/page_view.h"
 #include "model/project.h"
+#include "support/window_rig.h"
 
 namespace velk {
 namespace {
@@ -116,23 +117,13 @@ class AddEditWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  int scripts_ = 0;
+  test::ScriptFolder folder_;
 
-  QString WriteScript(const QByteArray& text) {
-    const QString path = folder_.filePath(QString("scr%1.txt").arg(++scripts_));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(text);
-    return path;
-  }
+  QString WriteScript(const QByteArray& text) { return folder_.Write(text); }
   static bool Start(TForm1& window, const QString& script) {
-    window.resize(1311, 752);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) return false;
-    window.OpenScript(script);
+    if (!test::StartWindow(window, script)) return false;
     window.element_list().setFocus();  // where Ctrl+E is pressed
-    return QTest::qWaitFor([&] { return window.cycles_shown() > 0; }, 5000);
+    return true;
   }
   static std::vector<Struct_gr_element> Elements(TForm1& window) {
     std::lock_guard lock(window.model());
@@ -157,9 +148,9 @@ class AddEditWindowTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase() {
-    QVERIFY(folder_.isValid());
+    QVERIFY(folder_.valid());
     for (const char* file : {"icon_fuel.png", "bold28.fon"})
-      QVERIFY(QFile::copy(QString(VELK_DEMO) + "/" + file, folder_.filePath(file)));
+      QVERIFY(QFile::copy(QString(VELK_DEMO) + "/" + file, folder_.FilePath(file)));
   }
 
   void everyKindIsAddedThroughItsDialog_data() {
@@ -185,7 +176,7 @@ class AddEditWindowTest : public QObject {
     QFETCH(uint, kind);
     QFETCH(QString, caption);
     QFETCH(QString, start);
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(kFixture)));
     const QImage before = SettledPreview(window);
     QAction* add = AddMenuEntry(window, entry);
@@ -232,7 +223,7 @@ class AddEditWindowTest : public QObject {
   void everyKindIsEditedInItsDialog() {
     QFETCH(uint, kind);
     QFETCH(QString, caption);
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(kFixture)));
     EditDocument& document = window.document();
     QVERIFY(!document.BeginAdd(kind));
@@ -270,7 +261,7 @@ class AddEditWindowTest : public QObject {
   }
 
   void cancelAddsNothing() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(kFixture)));
     WhenModal([](QWidget& modal) {
       Retype(modal.findChild<QLineEdit*>("name"), "Never");
@@ -285,7 +276,7 @@ class AddEditWindowTest : public QObject {
   }
 
   void anEmptyColourLibraryRefusesTheAdd() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(kNoColours)));
     QString told;
     WhenModal([&](QWidget& modal) {
@@ -300,7 +291,7 @@ class AddEditWindowTest : public QObject {
   }
 
   void anEmptyFontLibraryRefusesTextAndDigt() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript("COLOR_PALETTE.1=0xFFFFFFFF;\nGREND;\nEND;\n")));
     for (const QString entry : {"Text", "Digt"}) {
       QString told;
@@ -319,7 +310,7 @@ class AddEditWindowTest : public QObject {
   // The image choice's Name field holds one line, as the element dialogs'
   // Name does, and offers no Delete: the asking element holds image numbers.
   void theImageChoiceKeepsTheNameOneLineAndHasNoDelete() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(kFixture)));
     bool delete_enabled = true;
     WhenModal([&](QWidget& modal) {
@@ -339,7 +330,7 @@ class AddEditWindowTest : public QObject {
   // The dialog edits the element's own record: the preview and the list
   // follow every change; Cancel puts record and comment back, Ok is one step.
   void editShowsEveryChangeAndCancelPutsItBack() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(kFixture)));
     const QImage before = SettledPreview(window);
     const Struct_gr_element box = Elements(window)[0];
@@ -376,7 +367,7 @@ class AddEditWindowTest : public QObject {
   // An IMAGE element is edited through the image choice: without a chosen
   // image, neither its image nor its comment changes.
   void anImageIsEditedThroughTheImageChoice() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(QByteArray("IMAGE_LOAD.1=\"icon_fuel.png\";\n"
                                                  "IMAGE=X:10|Y:10|IMAGE:1;//Fuel\n"
                                                  "GREND;\nEND;\n"))));
@@ -402,7 +393,7 @@ class AddEditWindowTest : public QObject {
 
   // A double-click on an element's row edits it; the popup's Edit... too.
   void doubleClickAndThePopupOpenTheDialog() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     QVERIFY(Start(window, WriteScript(kFixture)));
     ElementListView& list = window.element_list();
     const QPoint row = list.visualRect(list.model()->index(0, 0)).center();
@@ -430,7 +421,7 @@ class AddEditWindowTest : public QObject {
 
   // The tool buttons run the Add menu's commands in its order, each with its kind's picture.
   void theToolButtonsShowTheirKinds() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     const QList<QAction*> tools = window.findChild<QToolBar*>()->actions();
     const QList<QAction*> entries = AddMenu(window)->actions();
     QCOMPARE(tools.size(), 10);
@@ -445,7 +436,7 @@ class AddEditWindowTest : public QObject {
   }
 
   void theAddsWaitForAnOpenProject() {
-    TForm1 window(folder_.filePath("Options.ini"));
+    TForm1 window(folder_.Options());
     window.show();
     QVERIFY(!AddMenu(window)->isEnabled());
     for (QAction* action : window.findChild<QToolBar*>()->actions()) QVERIFY(!action->isEnabled());

@@ -21,6 +21,7 @@
 #include "editor/property_panel.h"
 #include "emulation/page_view.h"
 #include "model/project.h"
+#include "support/window_rig.h"
 
 namespace velk {
 namespace {
@@ -75,25 +76,11 @@ class ElementEditorTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  int scripts_ = 0;
+  test::ScriptFolder folder_;
 
-  QString Options() const { return folder_.filePath("Options.ini"); }
-  QString WriteScript(const QByteArray& text) {
-    const QString path = folder_.filePath(QString("scr%1.txt").arg(++scripts_));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(text);
-    return path;
-  }
-  // The window shown and active, as a user has it, with `script` open and its first frame shown.
-  static bool Start(TForm1& window, const QString& script) {
-    window.resize(1311, 752);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) return false;
-    window.OpenScript(script);
-    return QTest::qWaitFor([&] { return window.cycles_shown() > 0; }, 5000);
-  }
+  QString Options() const { return folder_.Options(); }
+  QString WriteScript(const QByteArray& text) { return folder_.Write(text); }
+  static bool Start(TForm1& window, const QString& script) { return test::StartWindow(window, script); }
   static QAction* Action(const QWidget& window, const QString& text) {
     for (QAction* action : window.findChildren<QAction*>())
       if (action->text() == text) return action;

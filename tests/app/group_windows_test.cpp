@@ -34,6 +34,7 @@
 #include "editor/tf_group.h"
 #include "editor/tf_swap_page.h"
 #include "model/project.h"
+#include "support/window_rig.h"
 
 namespace velk {
 namespace {
@@ -113,24 +114,11 @@ class GroupWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  int scripts_ = 0;
+  test::ScriptFolder folder_;
 
-  QString Options() const { return folder_.filePath("Options.ini"); }
-  QString Fixture() {
-    const QString path = folder_.filePath(QString("scr%1.txt").arg(++scripts_));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(kFixture);
-    return path;
-  }
-  static bool Start(TForm1& window, const QString& script) {
-    window.resize(1311, 752);
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) return false;
-    window.OpenScript(script);
-    return QTest::qWaitFor([&] { return window.cycles_shown() > 0; }, 5000);
-  }
+  QString Options() const { return folder_.Options(); }
+  QString Fixture() { return folder_.Write(kFixture); }
+  static bool Start(TForm1& window, const QString& script) { return test::StartWindow(window, script); }
   // A key as the user presses it: to the control with the focus, else the
   // window. Offscreen, no window manager gives the main window back its
   // activation when a dialog closes; here the user would click it.

@@ -30,6 +30,7 @@
 #include "logic/snippet_list.h"
 #include "model/project.h"
 #include "script/references.h"
+#include "support/window_rig.h"
 
 namespace velk {
 namespace {
@@ -110,16 +111,10 @@ class LogicEditorTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  int scripts_ = 0;
+  test::ScriptFolder folder_;
 
-  QString Options() const { return folder_.filePath("Options.ini"); }
-  QString WriteScript(const QByteArray& text) {
-    const QString path = folder_.filePath(QString("scr%1.txt").arg(++scripts_));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(text);
-    return path;
-  }
+  QString Options() const { return folder_.Options(); }
+  QString WriteScript(const QByteArray& text) { return folder_.Write(text); }
   // Whether `window` became the application's active window. A window made
   // for another counts as active with it (QWindow::isActive), so
   // qWaitForWindowActive cannot tell them apart.
@@ -166,7 +161,7 @@ class LogicEditorTest : public QObject {
   }
 
  private Q_SLOTS:
-  void init() { QVERIFY(folder_.isValid()); }
+  void init() { QVERIFY(folder_.valid()); }
 
   void theLogicEntryShowsTheWindowWithItsControls() {
     TForm1 window(Options());
@@ -606,7 +601,7 @@ class LogicEditorTest : public QObject {
     QCOMPARE(logic->Status(), QString("Logic:Ok"));
     QCOMPARE(MarkedLine(editor), -1);
 
-    const QString saved = folder_.filePath("saved.txt");
+    const QString saved = folder_.FilePath("saved.txt");
     QVERIFY(window.SaveScript(saved, true));
     QFile file(saved);
     QVERIFY(file.open(QIODevice::ReadOnly));
