@@ -38,6 +38,7 @@ class ElementPropertyPanel;
 class PageView;
 class Render;
 class TfDebugADC;
+class TfDebugCAN;
 class TfHelp;
 class TfLog;
 struct Project;
@@ -71,6 +72,7 @@ class TForm1 : public QMainWindow {
   PageView& page_view() { return *view_; }
   TfLog& log_window() { return *log_window_; }
   TfDebugADC& debug_inputs() { return *debug_adc_; }
+  TfDebugCAN& debug_can() { return *debug_can_; }
   EditDocument& document() { return *document_; }
   const EditorState& editor() const { return editor_; }
   ElementListView& element_list() { return *list_; }
@@ -156,6 +158,7 @@ class TForm1 : public QMainWindow {
   std::array<QLabel*, 3> status_{};
   TfLog* log_window_ = nullptr;
   TfDebugADC* debug_adc_ = nullptr;
+  TfDebugCAN* debug_can_ = nullptr;
   TfHelp* help_ = nullptr;
   TfColourStyle* colour_style_ = nullptr;
   TfImage* image_library_ = nullptr;
