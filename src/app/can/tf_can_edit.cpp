@@ -200,7 +200,10 @@ void TfCanEdit::Load(TCAN_CH_Def& record, bool adding) {
   name_->setText(QString::fromStdString(record.name));
   showing_ = false;
   Show();
+  // The focus put there is no leaving of the field that had it.
+  showing_ = true;
   comment_->setFocus();
+  showing_ = false;
 }
 
 void TfCanEdit::Show() {
@@ -263,7 +266,7 @@ bool TfCanEdit::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (IsFocusOut(event)) {
+  if (IsFocusOut(event) && !showing_) {
     if (watched == id_) LeaveId();
     else if (watched == data_mask_) LeaveDataMask();
     else if (watched == frame_mask_) LeaveFrameMask();
