@@ -89,7 +89,10 @@ void TfCanEdit::BuildLayout() {
   can_form->addRow("Type", type_);
   start_ = Spin(0, 7, can);
   can_form->addRow("Start byte", start_);
-  column->addWidget(can);
+  // CAN_ and Data on the left, Frame and Timeout on the right, Test below.
+  auto* groups = new QGridLayout;
+  groups->addWidget(can, 0, 0);
+  column->addLayout(groups);
 
   auto* frame = new QGroupBox("Frame", this);
   auto* frame_form = new QFormLayout(frame);
@@ -101,7 +104,7 @@ void TfCanEdit::BuildLayout() {
   frame_form->addRow("ID", frame_id_);
   frame_mask_ = new QLineEdit(frame);
   frame_form->addRow("Mask", frame_mask_);
-  column->addWidget(frame);
+  groups->addWidget(frame, 0, 1);
 
   auto* data = new QGroupBox("Data", this);
   auto* data_form = new QFormLayout(data);
@@ -113,7 +116,7 @@ void TfCanEdit::BuildLayout() {
   data_form->addRow("Divider", divider_);
   offset_ = Spin(INT_MIN, INT_MAX, data);
   data_form->addRow("Offset", offset_);
-  column->addWidget(data);
+  groups->addWidget(data, 1, 0);
 
   auto* timeout = new QGroupBox("Timeout", this);
   auto* timeout_form = new QFormLayout(timeout);
@@ -123,7 +126,7 @@ void TfCanEdit::BuildLayout() {
   timeout_form->addRow("Time", timeout_time_);
   timeout_value_ = Spin(INT_MIN, INT_MAX, timeout);
   timeout_form->addRow("Value", timeout_value_);
-  column->addWidget(timeout);
+  groups->addWidget(timeout, 1, 1);
 
   auto* test = new QGroupBox("Test", this);
   auto* test_grid = new QGridLayout(test);
@@ -137,7 +140,7 @@ void TfCanEdit::BuildLayout() {
     test_[byte]->setFrameShape(QFrame::Box);
     test_grid->addWidget(test_[byte], 1, at);
   }
-  column->addWidget(test);
+  groups->addWidget(test, 2, 0, 1, 2);
 
   auto* buttons = new QHBoxLayout;
   auto* ok = new QPushButton("Ok", this);

@@ -93,6 +93,7 @@ void TfDebugCAN::BuildLayout() {
   grid->addWidget(new QLabel("ID(hex)", central), 0, 0);
   id_ = HexField("000", 3, central);
   id_->setAccessibleName("ID(hex)");
+  id_->setFixedWidth(90);
   grid->addWidget(id_, 1, 0);
   grid->addWidget(new QLabel("DLC", central), 0, 1);
   dlc_ = new QComboBox(central);
@@ -113,6 +114,7 @@ void TfDebugCAN::BuildLayout() {
   grid->addLayout(byte_row, 1, 2);
   extended_ = new QCheckBox("EXT ID", central);
   grid->addWidget(extended_, 1, 3);
+  grid->setColumnStretch(4, 1);
   column->addLayout(grid);
   // An extended identifier takes eight digits; a standard one three.
   connect(extended_, &QCheckBox::toggled, this, [this](bool on) {

@@ -48,6 +48,7 @@ Tf_ImportDBC::Tf_ImportDBC(Log& log, QWidget* parent)
   grid_->setColumnWidth(kId, 90);
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(20);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
