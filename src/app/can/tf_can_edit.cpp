@@ -15,7 +15,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "can/channel_editor.h"
 #include "can/channel_list.h"
@@ -31,6 +33,13 @@ QSpinBox* Spin(int minimum, int maximum, QWidget* parent) {
   auto* spin = new QSpinBox(parent);
   spin->setRange(minimum, maximum);
   return spin;
+}
+
+// The "Value" spin's whole number for a timeout value, which a channel line
+// may give as any real: truncated and held to the spin's range.
+int WholeNumber(float value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
 }
 
 // Leaving a field for another control of the dialog; a window that loses
@@ -233,7 +242,7 @@ void TfCanEdit::Show() {
   const bool timeout = c.timeout != 0;
   timeout_on_->setChecked(timeout);
   timeout_time_->setValue(c.timeout);
-  timeout_value_->setValue(static_cast<int>(c.timeout_data_value));
+  timeout_value_->setValue(WholeNumber(c.timeout_data_value));
   timeout_time_->setEnabled(timeout);
   timeout_value_->setEnabled(timeout);
   ShowId();
