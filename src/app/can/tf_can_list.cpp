@@ -42,7 +42,8 @@ TfCanList::TfCanList(Log& log, Placement placement, QWidget* parent)
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->verticalHeader()->setDefaultSectionSize(20);
   grid_->verticalHeader()->hide();
-  connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditRow(row); });
+  // A double-click edits a row, and so does Enter for a keyboard user.
+  connect(grid_, &QTableWidget::activated, this, [this](const QModelIndex& index) { EditRow(index.row()); });
 
   auto* column = new QVBoxLayout(this);
   column->addWidget(grid_);

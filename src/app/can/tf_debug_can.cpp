@@ -157,8 +157,8 @@ void TfDebugCAN::BuildLayout() {
   tx_grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tx_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   tx_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tx_grid_->setToolTip("Double-click a row to send its frame once");
-  connect(tx_grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { SendTxRow(row); });
+  tx_grid_->setToolTip("Double-click a row, or press Enter on it, to send its frame once");
+  connect(tx_grid_, &QTableWidget::activated, this, [this](const QModelIndex& index) { SendTxRow(index.row()); });
   tx_column->addWidget(tx_grid_);
   auto* tx_buttons = new QHBoxLayout;
   const std::pair<const char*, void (TfDebugCAN::*)()> buttons[] = {

@@ -1,5 +1,6 @@
 #include "can/tf_import_dbc.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -42,7 +43,12 @@ Tf_ImportDBC::Tf_ImportDBC(Log& log, QWidget* parent)
   connect(filter_, &QLineEdit::textChanged, this, &Tf_ImportDBC::Filter);
   grid_->setColumnCount(4);
   grid_->setHorizontalHeaderLabels({kUnticked, "Signal", "ID", "Not importable"});
-  grid_->horizontalHeaderItem(kTick)->setToolTip("Tick or clear all");
+  grid_->horizontalHeaderItem(kTick)->setToolTip("Tick or clear all (Ctrl+T)");
+  // The header box for a keyboard user; Space ticks the current row's box.
+  auto* toggle_all = new QAction("Tick or clear all", this);
+  toggle_all->setShortcut(QKeySequence("Ctrl+T"));
+  connect(toggle_all, &QAction::triggered, this, &Tf_ImportDBC::ToggleAll);
+  addAction(toggle_all);
   grid_->setColumnWidth(kTick, 28);
   grid_->setColumnWidth(kName, 200);
   grid_->setColumnWidth(kId, 90);

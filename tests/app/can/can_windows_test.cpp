@@ -385,13 +385,18 @@ void CanWindowsTest::DbcImportTicksFiltersAndGreys() {
     QCOMPARE(grid.item(1, 0)->checkState(), Qt::Checked);
     import.ToggleAll();
     QCOMPARE(grid.item(1, 0)->checkState(), Qt::Unchecked);
+    import.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&import));
+    QTest::keySequence(&import, QKeySequence("Ctrl+T"));  // the header box from the keyboard
+    QCOMPARE(grid.item(1, 0)->checkState(), Qt::Checked);
+    import.ToggleAll();
     import.filter().setText("tem");
     QVERIFY(grid.isRowHidden(0));
     QVERIFY(!grid.isRowHidden(1));
     import.ToggleAll();
     QCOMPARE(grid.item(0, 0)->checkState(), Qt::Unchecked);
     QCOMPARE(grid.item(1, 0)->checkState(), Qt::Checked);
-    QCOMPARE(grid.currentRow(), -1);
+    grid.setCurrentItem(nullptr);
     grid.item(1, 0)->setCheckState(Qt::Unchecked);
     grid.item(1, 0)->setCheckState(Qt::Checked);  // ticking selects the row
     QCOMPARE(grid.currentRow(), 1);
