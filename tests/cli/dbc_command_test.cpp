@@ -43,7 +43,7 @@ TEST_P(VelkDbc, PrintsTheImportedChannelLines) {
 }
 
 const std::string kTorqueSkipped =
-    "Warning: Signal Torque of message Engine skipped: signed, and not 8, 16 or 32 bits on byte boundaries.\n";
+    "Warning: Signal Torque of message Engine skipped: signed, and its sign bit not the top bit of 1, 2 or 4 bytes.\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Options, VelkDbc,

@@ -32,6 +32,7 @@
 #include "editor/property_panel.h"
 #include "editor/script_dialog.h"
 #include "editor/window_placement.h"
+#include "can/tf_debug_can.h"
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
@@ -102,6 +103,8 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   BuildGroupWindows();
   BuildLogicEditor();
   connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
+  debug_can_ = new TfDebugCAN(*project_, model_, this);
+  connect(debug_can_, &TfDebugCAN::FrameInjected, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
 }
@@ -121,6 +124,7 @@ TForm1::~TForm1() {
   // The windows that observe the project go before it; as children they would outlive it.
   delete log_window_;
   delete debug_adc_;
+  delete debug_can_;
   delete help_;
   delete logic_edit_;
 }
@@ -153,7 +157,10 @@ void TForm1::BuildMenus() {
     debug_adc_->show();
     debug_adc_->raise();
   });
-  debug->addAction("CAN")->setEnabled(false);
+  debug->addAction("CAN", this, [this] {
+    debug_can_->show();
+    debug_can_->raise();
+  });
   debug->addAction("Log", this, [this] {
     log_window_->show();
     log_window_->raise();
@@ -309,6 +316,7 @@ void TForm1::OpenScript(const QString& chosen) {
               if (generation == render_generation_ && render_) ShowCycle(cycle);
             },
             Qt::QueuedConnection);
+    connect(render_.get(), &Render::FrameSent, debug_can_, &TfDebugCAN::ReportTransmitted, Qt::QueuedConnection);
     render_->start();
   }
   status_[2]->setText(QString::asprintf("RAM Size = %.2f mb", project_->device_memory / 1048576.0));

@@ -39,6 +39,7 @@ class PageView;
 class Render;
 class TfAddToGroup;
 class TfDebugADC;
+class TfDebugCAN;
 class TfEnableList;
 class TfGroup;
 class TfHelp;
@@ -77,6 +78,7 @@ class TForm1 : public QMainWindow {
   TfLog& log_window() { return *log_window_; }
   TfLogicEdit& logic_editor() { return *logic_edit_; }
   TfDebugADC& debug_inputs() { return *debug_adc_; }
+  TfDebugCAN& debug_can() { return *debug_can_; }
   EditDocument& document() { return *document_; }
   const EditorState& editor() const { return editor_; }
   ElementListView& element_list() { return *list_; }
@@ -186,6 +188,7 @@ class TForm1 : public QMainWindow {
   std::array<QLabel*, 3> status_{};
   TfLog* log_window_ = nullptr;
   TfDebugADC* debug_adc_ = nullptr;
+  TfDebugCAN* debug_can_ = nullptr;
   TfHelp* help_ = nullptr;
   TfColourStyle* colour_style_ = nullptr;
   TfImage* image_library_ = nullptr;

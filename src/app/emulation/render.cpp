@@ -46,6 +46,7 @@ QImage Preview(const FrameBuffer& frame, double zoom, double ratio) {
 
 Render::Render(Project& project, std::mutex& model, QObject* parent) : QThread(parent), project_(project), model_(model) {
   qRegisterMetaType<RenderedCycle>();
+  qRegisterMetaType<CanFrame>();
 }
 
 Render::~Render() {
@@ -103,7 +104,10 @@ void Render::run() {
     std::array<uint32_t, kLedCount> leds{};
     {
       std::lock_guard lock(model_);
-      leds = RunEmulatorCycle(*frame, project_, view, local, {});
+      const CanTransmitter transmit = [this](const CanFrame& sent, int bus) {
+        Q_EMIT FrameSent(sent, bus, project_.clock_ms);
+      };
+      leds = RunEmulatorCycle(*frame, project_, view, local, transmit);
       cycle.page_elements = ElementCount(project_, view.page);
       for (int page = 1; page <= static_cast<int>(kPageCount); ++page) cycle.all_elements += ElementCount(project_, page);
     }

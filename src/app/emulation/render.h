@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "can/can_frame.h"
 #include "emulation/cycle_pause.h"
 #include "emulation/emulator.h"
 
@@ -53,6 +54,9 @@ class Render : public QThread {
 
  Q_SIGNALS:
   void CycleDone(const velk::RenderedCycle& cycle);
+  // A CAN output sent a frame (`bus` 0 for CAN1) at the emulated clock; for
+  // the CAN debug trace, which takes it queued.
+  void FrameSent(const velk::CanFrame& frame, int bus, quint32 clock_ms);
 
  protected:
   void run() override;
@@ -76,3 +80,4 @@ class Render : public QThread {
 }  // namespace velk
 
 Q_DECLARE_METATYPE(velk::RenderedCycle)
+Q_DECLARE_METATYPE(velk::CanFrame)

@@ -24,19 +24,22 @@ std::optional<uint32_t> Hex(std::string_view digits) {
   return value;
 }
 
-// "(seconds.micro)" as microseconds.
+// "(seconds.micro)" or "(seconds.nano)" as microseconds.
 std::optional<int64_t> Timestamp(std::string_view text) {
   if (text.size() < 3 || text.front() != '(' || text.back() != ')') return std::nullopt;
-  const std::string_view inner = text.substr(1, text.size() - 2);
+  std::string_view inner = text.substr(1, text.size() - 2);
   const size_t dot = inner.find('.');
-  if (dot == std::string_view::npos || inner.size() - dot - 1 != 6) return std::nullopt;
+  if (dot == std::string_view::npos) return std::nullopt;
+  const size_t decimals = inner.size() - dot - 1;
+  if (decimals != 6 && decimals != 9) return std::nullopt;
   // Digits only: from_chars alone would let a sign through.
   for (size_t i = 0; i < inner.size(); ++i)
     if (i != dot && (inner[i] < '0' || inner[i] > '9')) return std::nullopt;
   int64_t seconds = 0;
   int64_t micro = 0;
   const auto s = std::from_chars(inner.data(), inner.data() + dot, seconds);
-  std::from_chars(inner.data() + dot + 1, inner.data() + inner.size(), micro);
+  // Below a microsecond the times are cut: the replay counts milliseconds.
+  std::from_chars(inner.data() + dot + 1, inner.data() + dot + 7, micro);
   if (dot == 0 || s.ptr != inner.data() + dot || seconds > (int64_t{1} << 40)) return std::nullopt;
   return seconds * 1000000 + micro;
 }
@@ -125,7 +128,8 @@ CandumpLog ReadCandump(std::string_view text) {
     if (words.empty()) continue;
     const auto warn = [&](const std::string& why) { log.warnings.push_back("line " + std::to_string(number) + ": " + why); };
     const std::optional<int64_t> time = Timestamp(words[0]);
-    if (words.size() != 3 || !time) {
+    const bool flagged = words.size() == 4 && (words[3] == "R" || words[3] == "T");
+    if ((words.size() != 3 && !flagged) || !time) {
       warn("not a candump log line \"(seconds.micro) iface ID#DATA\"");
       continue;
     }
@@ -142,7 +146,7 @@ CandumpLog ReadCandump(std::string_view text) {
       warn("time before the first line or too far after it");
       continue;
     }
-    log.frames.push_back({static_cast<uint32_t>(ms), *frame});
+    log.frames.push_back({static_cast<uint32_t>(ms), *frame, flagged ? words[3][0] : '\0'});
   }
   return log;
 }

@@ -14,6 +14,7 @@ namespace velk {
 struct TimedFrame {
   uint32_t ms = 0;
   CanFrame frame;
+  char direction = 0;  // 'R' received, 'T' transmitted (candump -l -x), 0 when the line does not say
 };
 
 struct CandumpLog {
@@ -26,7 +27,9 @@ struct CandumpLog {
 // with the reason.
 bool ParseFrameText(std::string_view text, CanFrame& frame, std::string& why);
 
-// Reads candump log lines "(seconds.micro) iface ID#DATA": three hexadecimal
+// Reads candump log lines "(seconds.micro) iface ID#DATA", the time also with
+// nine decimals (nanoseconds), the line also with a trailing direction flag
+// " R" or " T" as candump -l -x writes it: three hexadecimal
 // digits make a standard identifier (up to 0x7FF), eight an extended one (up
 // to 0x1FFFFFFF). Remote, error and CAN FD frames and malformed lines are
 // skipped, each with a warning.

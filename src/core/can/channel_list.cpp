@@ -73,12 +73,16 @@ CanChannelList ReadCanChannels(const std::vector<std::string>& logic_text, size_
   CanChannelList list;
   list.bus = bus;
   const std::string_view keyword = ChannelKeyword(bus);
-  for (size_t i = 0; i < logic_text.size() && list.entries.size() < kCanChannels; ++i) {
+  for (size_t i = 0; i < logic_text.size(); ++i) {
     const LogicStatement line = ReadLogicStatement(logic_text[i]);
     if (line.statement.empty()) continue;
     if (line.statement == "END") break;
     std::optional<CanListEntry> entry = ReadChannelStatement(line.statement, keyword);
     if (!entry) continue;
+    if (list.entries.size() >= kCanChannels) {
+      ++list.unlisted;
+      continue;
+    }
     entry->record.comment = line.comment;
     entry->line = static_cast<int>(i);
     list.entries.push_back(std::move(*entry));

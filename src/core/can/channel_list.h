@@ -22,13 +22,15 @@ struct CanListEntry {
 struct CanChannelList {
   size_t bus = 0;
   std::vector<CanListEntry> entries;  // at most kCanChannels
+  size_t unlisted = 0;  // channel lines of the bus that found the list full; the text keeps them as they are
 };
 
 // "CAN1_CHANNEL" or "CAN2_CHANNEL".
 std::string_view ChannelKeyword(size_t bus);
 
 // The bus's channel lines of a logic text, up to its END line. A line that
-// does not parse as a channel of this bus, or does not fit a record, is left out.
+// does not parse as a channel of this bus, or does not fit a record, is left
+// out; one past the list's kCanChannels entries is counted in `unlisted`.
 CanChannelList ReadCanChannels(const std::vector<std::string>& logic_text, size_t bus);
 
 // The statement the list writes for one entry, comment included.

@@ -1,11 +1,14 @@
 #include "can/dbc_import.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <numeric>
 #include <ostream>
+
+#include "can/diagnostic_text.h"
 
 namespace velk {
 namespace {
@@ -40,13 +43,16 @@ std::optional<int> ShiftIn(const DbcSignal& s, int width, int start) {
   return 8 * (start + width) - 1 - lowest;
 }
 
-// The narrowest read that holds the signal, and within it the smallest shift.
-std::optional<Placement> PlaceSignal(const DbcSignal& s) {
+// The narrowest read that holds the signal, and within it the smallest
+// shift. A signed signal needs its sign bit as the read's top bit, so that
+// the signed type carries the sign: its shift puts its top there.
+std::optional<Placement> PlaceSignal(const DbcSignal& s, bool is_signed) {
   for (const int width : {1, 2, 4}) {
     std::optional<Placement> best;
     for (int start = 0; start + width <= 8; ++start) {
       const std::optional<int> shift = ShiftIn(s, width, start);
-      if (shift && (!best || *shift < best->shift)) best = Placement{width, start, *shift};
+      if (!shift || (is_signed && *shift + s.length != 8 * width)) continue;
+      if (!best || *shift < best->shift) best = Placement{width, start, *shift};
     }
     if (best) return best;
   }
@@ -119,27 +125,94 @@ std::optional<Ratio> NearestRatio(double target) {
   return std::nullopt;
 }
 
-// The frame-identifier check of a multiplexed signal: its multiplexor's byte,
-// that byte's bits of the multiplexor, and the value shifted into them.
-std::string_view SetFrameIdCheck(const DbcDatabase& dbc, const DbcSignal& s, CanChannel& c) {
+// The signals of the message of signal `index`: the reader keeps a
+// message's signals together, in file order.
+std::pair<size_t, size_t> MessageSignals(const DbcDatabase& dbc, size_t index) {
+  const size_t message = dbc.signals[index].message;
+  size_t begin = index;
+  size_t end = index + 1;
+  while (begin > 0 && dbc.signals[begin - 1].message == message) --begin;
+  while (end < dbc.signals.size() && dbc.signals[end].message == message) ++end;
+  return {begin, end};
+}
+
+// The multiplexor that selects signal `index`, or the reason why none does.
+const DbcSignal* FindMultiplexor(const DbcDatabase& dbc, size_t index, std::string& reason) {
+  const DbcSignal& s = dbc.signals[index];
+  const auto [begin, end] = MessageSignals(dbc, index);
   const DbcSignal* multiplexor = nullptr;
-  for (const DbcSignal& other : dbc.signals) {
-    if (other.message != s.message) continue;
-    // With a multiplexor inside a multiplexed group, which one selects this
-    // signal is told only by SG_MUL_VAL_ lines, which are not read.
-    if (other.nested_multiplexor) return "under nested multiplexing, which is not decoded";
-    if (other.multiplexor && !multiplexor) multiplexor = &other;
+  bool nested = false;
+  for (size_t i = begin; i < end; ++i) {
+    const DbcSignal& other = dbc.signals[i];
+    nested = nested || other.nested_multiplexor;
+    const bool named = other.name == s.selector && (other.multiplexor || other.nested_multiplexor);
+    if (!multiplexor && (s.selector.empty() ? other.multiplexor : named)) multiplexor = &other;
   }
-  if (!multiplexor) return "multiplexed, but its message has no multiplexor";
+  // A multiplexor inside a multiplexed group selects only while the outer
+  // one selects it: two checks, and a channel has one. Without SG_MUL_VAL_,
+  // which of them selects the signal is not told at all.
+  if ((multiplexor && multiplexor->nested_multiplexor) || (s.selector.empty() && nested)) {
+    reason = "under nested multiplexing, which is not decoded";
+    return nullptr;
+  }
+  if (!multiplexor)
+    reason = s.selector.empty() ? "multiplexed, but its message has no multiplexor"
+                                : "multiplexed by " + EscapeForDiagnostics(s.selector) + ", which is no multiplexor of its message";
+  return multiplexor;
+}
+
+// "1-3, 5": the selector values of a set, runs joined.
+std::string ValuesText(const std::array<bool, 256>& member) {
+  std::string text;
+  for (size_t v = 0; v < member.size(); ++v) {
+    if (!member[v]) continue;
+    size_t last = v;
+    while (last + 1 < member.size() && member[last + 1]) ++last;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(v);
+    if (last > v) text += "-" + std::to_string(last);
+    v = last;
+  }
+  return text;
+}
+
+// The frame-identifier check of a multiplexed signal: its multiplexor's byte,
+// the bits of that byte that tell its selector values from all others, and
+// what they hold for them. One FRAME_ID and FRAME_ID_MASK select a set of
+// values exactly when the set is all values with some bits fixed.
+std::string SetFrameIdCheck(const DbcDatabase& dbc, size_t index, CanChannel& c) {
+  const DbcSignal& s = dbc.signals[index];
+  std::string reason;
+  const DbcSignal* multiplexor = FindMultiplexor(dbc, index, reason);
+  if (!multiplexor) return reason;
   const int bits = multiplexor->length;
   const int byte = multiplexor->start_bit / 8;
   const int bit = multiplexor->start_bit % 8;
   const int lowest = multiplexor->byte_order == '1' ? bit : bit - (bits - 1);
   if (bits < 1 || byte > 7 || lowest < 0 || lowest + bits > 8) return "multiplexed by a multiplexor outside one byte";
-  if (s.multiplexer_value >= (1u << bits)) return "multiplexer value beyond its multiplexor";
+  const uint32_t count = 1u << bits;
+  std::array<bool, 256> member{};
+  for (const SelectorRange& range : s.selector_values) {
+    if (range.last >= count) return "multiplexer value beyond its multiplexor";
+    for (uint32_t v = range.first; v <= range.last; ++v) member[v] = true;
+  }
+  uint32_t first = count;
+  uint32_t members = 0;
+  uint32_t varying = 0;
+  for (uint32_t v = 0; v < count; ++v) {
+    if (!member[v]) continue;
+    if (first == count) first = v;
+    ++members;
+    varying |= v ^ first;
+  }
+  if (members == 0) return "multiplexed for no selector value";
+  if (members != 1u << std::popcount(varying))
+    return "multiplexed for the selector values " + ValuesText(member) +
+           ", which no one FRAME_ID and FRAME_ID_MASK select";
+  const uint32_t fixed = (count - 1) & ~varying;
   c.frame_id_pos = static_cast<uint8_t>(byte + 1);
-  c.frame_id_mask = static_cast<uint8_t>(((1u << bits) - 1) << lowest);
-  c.frame_id = static_cast<uint8_t>(s.multiplexer_value << lowest);
+  c.frame_id_mask = static_cast<uint8_t>(fixed << lowest);
+  c.frame_id = static_cast<uint8_t>((first & fixed) << lowest);
   return {};
 }
 
@@ -184,21 +257,24 @@ std::optional<Ratio> BestRatio(double scale, int shift) {
 
 SignalChannel MapDbcSignal(const DbcDatabase& dbc, size_t index) {
   const DbcSignal& s = dbc.signals[index];
+  if (!dbc.messages[s.message].id_fits) return {std::nullopt, "identifier beyond the 29 bits of an extended frame"};
+  if (s.value_type == 1) return {std::nullopt, "a 32-bit floating-point value (SIG_VALTYPE_ 1)"};
+  if (s.value_type == 2) return {std::nullopt, "a 64-bit floating-point value (SIG_VALTYPE_ 2)"};
   if (s.length == 0 || s.length > 32) return {std::nullopt, "not 1 to 32 bits long"};
-  const std::optional<Placement> place = PlaceSignal(s);
-  if (!place) return {std::nullopt, "not within 1, 2 or 4 bytes of the frame"};
   const bool is_signed = s.sign == '-';
+  const std::optional<Placement> place = PlaceSignal(s, is_signed);
+  if (!place && is_signed) return {std::nullopt, "signed, and its sign bit not the top bit of 1, 2 or 4 bytes"};
+  if (!place) return {std::nullopt, "not within 1, 2 or 4 bytes of the frame"};
   const bool whole = place->shift == 0 && s.length == 8 * place->width;
-  // A signed value is read with its sign only where its bits are the whole read.
-  if (is_signed && !whole) return {std::nullopt, "signed, and not 8, 16 or 32 bits on byte boundaries"};
-  // The shift of the signal in the value read goes into the divider.
+  // The shift of the signal in the value read goes into the divider; a
+  // signed one is read with its sign as its value times 2^shift.
   const std::optional<Ratio> ratio = BestRatio(s.scale, place->shift);
   if (!ratio) return {std::nullopt, "scale not a ratio of 32-bit integers"};
   const double offset = std::round(s.offset * ratio->divider / ratio->multiplier);
   if (std::fabs(offset) > static_cast<double>(kIntLimit)) return {std::nullopt, "offset beyond the channel's range"};
 
   CanChannel c;
-  c.format = s.extended ? 2 : 1;
+  c.format = dbc.messages[s.message].extended ? 2 : 1;
   c.id = s.message_id;
   c.byte_order = s.byte_order == '1' ? 1 : 0;
   c.start_pos = static_cast<uint8_t>(place->start);
@@ -209,7 +285,7 @@ SignalChannel MapDbcSignal(const DbcDatabase& dbc, size_t index) {
   c.data_mask = whole ? 0xFFFFFFFF : static_cast<uint32_t>(((uint64_t{1} << s.length) - 1) << place->shift);
   c.frame_id_mask = 0xFF;
   if (s.multiplexed)
-    if (const std::string_view reason = SetFrameIdCheck(dbc, s, c); !reason.empty()) return {std::nullopt, reason};
+    if (std::string reason = SetFrameIdCheck(dbc, index, c); !reason.empty()) return {std::nullopt, std::move(reason)};
   return {c, {}};
 }
 
@@ -234,16 +310,16 @@ size_t ImportDbcSignals(CanChannelList& list, const DbcDatabase& dbc, const std:
     const std::string& message = dbc.messages[s.message].name;
     const SignalChannel mapped = MapDbcSignal(dbc, i);
     if (!mapped.channel) {
-      diagnostics << "Warning: Signal " << s.name << " of message " << message << " skipped: " << mapped.reason
-                  << ".\n";
+      diagnostics << "Warning: Signal " << EscapeForDiagnostics(s.name) << " of message "
+                  << EscapeForDiagnostics(message) << " skipped: " << mapped.reason << ".\n";
       continue;
     }
     TCAN_CH_Def record;
     record.channel = *mapped.channel;
     record.name = ImportedChannelName(list, s.name, message);
     if (!AddCanChannel(list, record)) {
-      diagnostics << "Warning: Signal " << s.name << " of message " << message
-                  << " not imported: the channel list is full.\n";
+      diagnostics << "Warning: Signal " << EscapeForDiagnostics(s.name) << " of message "
+                  << EscapeForDiagnostics(message) << " not imported: the channel list is full.\n";
       continue;
     }
     ++added;

@@ -29,7 +29,7 @@ std::optional<Ratio> BestRatio(double scale, int shift = 0);
 // left to the caller.
 struct SignalChannel {
   std::optional<CanChannel> channel;
-  std::string_view reason;
+  std::string reason;
 };
 SignalChannel MapDbcSignal(const DbcDatabase& dbc, size_t signal);
 

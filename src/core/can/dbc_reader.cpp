@@ -7,9 +7,11 @@
 #include <cstring>
 #include <istream>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include "can/diagnostic_text.h"
 #include "script/numbers.h"
 
 namespace velk {
@@ -21,6 +23,7 @@ constexpr uint32_t kPseudoMessageId = 0xC0000000;
 // DBC files mark an extended identifier by setting bit 31 of the written number.
 constexpr uint32_t kExtendedBit = 0x80000000;
 constexpr uint32_t kExtendedIdMask = 0x1FFFFFFF;
+constexpr uint32_t kStandardIdMask = 0x7FF;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -38,6 +41,12 @@ std::string_view TrimLeadingBlanks(std::string_view text) {
 // SG_MUL_VAL_ lines are not taken for messages and signals.
 bool StartsWithWord(std::string_view line, std::string_view word) {
   return line.starts_with(word) && (line.size() == word.size() || IsBlank(line[word.size()]));
+}
+
+// A statement of the keyword: the keyword alone is an entry of the NS_ list
+// at the head of a file, which says nothing.
+bool IsStatement(std::string_view line, std::string_view word) {
+  return StartsWithWord(line, word) && line.size() > word.size();
 }
 
 // Reads a line the way a formatted-scan pattern does: conversions skip
@@ -165,6 +174,42 @@ int ScanSignal(std::string_view line, SignalFields& f) {
   return read;
 }
 
+struct ValueTypeFields {
+  uint64_t message = 0;
+  std::string signal;
+  uint64_t type = 0;
+};
+
+// "SIG_VALTYPE_ message signal : type;"
+bool ScanValueType(std::string_view line, ValueTypeFields& f) {
+  LineScanner s(line);
+  return s.Literal("SIG_VALTYPE_") && s.Unsigned(std::numeric_limits<uint32_t>::max(), f.message) &&
+         s.Word(99, f.signal) && s.Blanks() && s.Literal(":") && s.Unsigned(2, f.type) && s.Blanks() &&
+         s.Literal(";");
+}
+
+struct MultiplexValueFields {
+  uint64_t message = 0;
+  std::string signal;
+  std::string selector;
+  std::vector<SelectorRange> ranges;
+};
+
+// "SG_MUL_VAL_ message signal multiplexor first-last, first-last ...;"
+bool ScanMultiplexValues(std::string_view line, MultiplexValueFields& f) {
+  LineScanner s(line);
+  if (!(s.Literal("SG_MUL_VAL_") && s.Unsigned(std::numeric_limits<uint32_t>::max(), f.message) &&
+        s.Word(99, f.signal) && s.Word(99, f.selector)))
+    return false;
+  constexpr uint64_t kValue = std::numeric_limits<uint32_t>::max();
+  do {
+    uint64_t first = 0, last = 0;
+    if (!(s.Unsigned(kValue, first) && s.Literal("-") && s.Unsigned(kValue, last)) || first > last) return false;
+    f.ranges.push_back({static_cast<uint32_t>(first), static_cast<uint32_t>(last)});
+  } while (s.Blanks() && s.Literal(","));
+  return s.Literal(";");
+}
+
 // The digits after "m" of a multiplexed signal's marker; 0 without digits,
 // and beyond any multiplexor when they pass 32 bits.
 uint32_t MultiplexerValue(std::string_view marker) {
@@ -197,9 +242,34 @@ class DbcReader {
     const std::string_view text = TrimTrailingBlanks(TrimLeadingBlanks(line));
     if (StartsWithWord(text, "BO_")) Message(text);
     else if (StartsWithWord(text, "SG_")) Signal(text);
+    else if (IsStatement(text, "SIG_VALTYPE_")) ValueType(text);
+    else if (IsStatement(text, "SG_MUL_VAL_")) MultiplexValues(text);
   }
 
-  DbcDatabase Take() { return std::move(database_); }
+  // The SIG_VALTYPE_ and SG_MUL_VAL_ lines come after the signals they name,
+  // usually at the end of the file: they are applied once all are read.
+  DbcDatabase Take() {
+    SignalIndex index;
+    for (size_t i = 0; i < database_.signals.size(); ++i) {
+      DbcSignal& s = database_.signals[i];
+      if (s.multiplexed) s.selector_values = {{s.multiplexer_value, s.multiplexer_value}};
+      index[{database_.messages[s.message].written_id, s.name}].push_back(i);
+    }
+    const auto named = [&index](uint64_t message, const std::string& signal) {
+      const auto found = index.find({message, signal});
+      return found == index.end() ? std::vector<size_t>() : found->second;
+    };
+    for (const ValueTypeFields& f : value_types_)
+      for (const size_t i : named(f.message, f.signal)) database_.signals[i].value_type = static_cast<uint8_t>(f.type);
+    for (MultiplexValueFields& f : multiplex_values_) {
+      for (const size_t i : named(f.message, f.signal)) {
+        DbcSignal& s = database_.signals[i];
+        s.selector_values = f.ranges;
+        s.selector = f.selector;
+      }
+    }
+    return std::move(database_);
+  }
 
  private:
   void Message(std::string_view line) {
@@ -207,7 +277,7 @@ class DbcReader {
     in_pseudo_message_ = false;
     MessageFields f;
     if (!ScanMessage(line, f)) {
-      diagnostics_ << "Error: Invalid BO_ format in line: " << line << "\n";
+      diagnostics_ << "Error: Invalid BO_ format in line: " << EscapeForDiagnostics(line) << "\n";
       return;
     }
     const std::string_view name = TrimTrailingBlanks(f.name);
@@ -216,18 +286,27 @@ class DbcReader {
       in_pseudo_message_ = true;
       return;
     }
-    const bool extended = line.find("EXT") != std::string_view::npos || (id & kExtendedBit) != 0;
-    // An extended identifier has 29 bits; the bits above them (bit 31 marks
-    // it extended) are no part of it, and no frame could match them.
-    database_.messages.push_back(
-        DbcMessage{extended ? id & kExtendedIdMask : id, extended, std::string(name), static_cast<uint8_t>(f.dlc)});
+    // Bit 31 marks an extended identifier. Without it, one above 0x7FF is
+    // extended too: a standard frame cannot carry it. What is left above
+    // the 29 bits of an extended frame is kept as written and marked.
+    const bool marked = (id & kExtendedBit) != 0;
+    const uint32_t bare = id & ~kExtendedBit;
+    const bool extended = marked || line.find("EXT") != std::string_view::npos || bare > kStandardIdMask;
+    DbcMessage message;
+    message.id = bare;
+    message.extended = extended;
+    message.name = name;
+    message.dlc = static_cast<uint8_t>(f.dlc);
+    message.written_id = id;
+    message.id_fits = bare <= kExtendedIdMask;
+    database_.messages.push_back(std::move(message));
     current_ = database_.messages.size() - 1;
     if (f.dlc > 0) message_seen_ = true;
   }
 
   void Signal(std::string_view line) {
     if (in_pseudo_message_) {
-      diagnostics_ << "Warning: Signal of " << kPseudoMessage << " skipped: " << line << "\n";
+      diagnostics_ << "Warning: Signal of " << kPseudoMessage << " skipped: " << EscapeForDiagnostics(line) << "\n";
       return;
     }
     if (!message_seen_ || !current_) {
@@ -236,12 +315,12 @@ class DbcReader {
     }
     SignalFields f;
     if (ScanSignal(line, f) < 6) {
-      diagnostics_ << "Error: Invalid SG_ format in line: " << line << "\n";
+      diagnostics_ << "Error: Invalid SG_ format in line: " << EscapeForDiagnostics(line) << "\n";
       return;
     }
     const DbcMessage& message = database_.messages[*current_];
     if (database_.signals.size() >= kMaxDbcSignals) {
-      diagnostics_ << "Warning: Too many signals in message " << message.name << ".\n";
+      diagnostics_ << "Warning: Too many signals in message " << EscapeForDiagnostics(message.name) << ".\n";
       return;
     }
     DbcSignal signal;
@@ -262,8 +341,31 @@ class DbcReader {
     database_.signals.push_back(std::move(signal));
   }
 
+  void ValueType(std::string_view line) {
+    ValueTypeFields f;
+    if (!ScanValueType(line, f)) {
+      diagnostics_ << "Error: Invalid SIG_VALTYPE_ format in line: " << EscapeForDiagnostics(line) << "\n";
+      return;
+    }
+    value_types_.push_back(std::move(f));
+  }
+
+  void MultiplexValues(std::string_view line) {
+    MultiplexValueFields f;
+    if (!ScanMultiplexValues(line, f)) {
+      diagnostics_ << "Error: Invalid SG_MUL_VAL_ format in line: " << EscapeForDiagnostics(line) << "\n";
+      return;
+    }
+    multiplex_values_.push_back(std::move(f));
+  }
+
+  // The signals of each message (by its written identifier) and name.
+  using SignalIndex = std::map<std::pair<uint64_t, std::string>, std::vector<size_t>>;
+
   std::ostream& diagnostics_;
   DbcDatabase database_;
+  std::vector<ValueTypeFields> value_types_;
+  std::vector<MultiplexValueFields> multiplex_values_;
   std::optional<size_t> current_;   // the message of the last BO_ line, when it was read
   bool in_pseudo_message_ = false;  // the last BO_ line was the pseudo message
   bool message_seen_ = false;       // a message with a DLC above 0 was read

@@ -26,6 +26,30 @@ TEST(ReadCandump, FramesWithTimesAfterTheFirst) {
   EXPECT_EQ(log.frames[2].frame.length, 0);
 }
 
+// candump -l -x ends a line with the frame's direction; candump -N (or a
+// log of nanoseconds) writes nine decimals.
+TEST(ReadCandump, DirectionFlagsAndNanosecondTimes) {
+  const CandumpLog log = ReadCandump(
+      "(100.000000) can0 186#12AB R\n"
+      "(100.250000123) can1 18FEF100#01 T\n"
+      "(100.500999999) can0 7E8#\n"
+      "(101.000000) can0 123#01 X\n"
+      "(101.0000001) can0 123#01\n");
+  ASSERT_EQ(log.frames.size(), 3u);
+  EXPECT_EQ(log.frames[0].direction, 'R');
+  EXPECT_EQ(log.frames[0].frame.data[1], 0xAB);
+  EXPECT_EQ(log.frames[1].direction, 'T');
+  EXPECT_EQ(log.frames[1].ms, 250u);
+  EXPECT_EQ(log.frames[1].frame.id, 0x18FEF100u);
+  EXPECT_EQ(log.frames[2].direction, '\0');
+  EXPECT_EQ(log.frames[2].ms, 500u);
+  const std::vector<std::string> expected = {
+      "line 4: not a candump log line \"(seconds.micro) iface ID#DATA\"",
+      "line 5: not a candump log line \"(seconds.micro) iface ID#DATA\"",
+  };
+  EXPECT_EQ(log.warnings, expected);
+}
+
 TEST(ReadCandump, SkipsWhatItCannotReplayWithTheLineNumber) {
   const CandumpLog log = ReadCandump(
       "(1.000000) can0 123#R\n"

@@ -264,3 +264,27 @@ TEST(AddCanChannel, RefusesAFullListAndAnInstanceBeyondTheBus) {
 
 }  // namespace
 }  // namespace velk
+
+namespace velk {
+namespace {
+
+// The list holds 200 entries; the lines past them are counted, for the
+// window to say so, and stay in the text as they are.
+TEST(ReadCanChannels, CountsTheLinesPastAFullList) {
+  std::vector<std::string> text;
+  for (int i = 1; i <= 200; ++i) text.push_back("CAN1_CHANNEL." + std::to_string(i) + "=STD_ID:0x100;");
+  text.push_back("CAN1_CHANNEL.7=STD_ID:0x101;");
+  text.push_back("CAN1_CHANNEL.8=STD_ID:0x102;");
+  text.push_back("CAN2_CHANNEL.1=STD_ID:0x103;");
+  text.push_back("END;");
+  const CanChannelList list = ReadCanChannels(text, 0);
+  EXPECT_EQ(list.entries.size(), 200u);
+  EXPECT_EQ(list.unlisted, 2u);
+  std::vector<std::string> written = text;
+  WriteBackCanChannels(written, list);
+  EXPECT_EQ(written[200], text[200]);
+  EXPECT_EQ(written[201], text[201]);
+}
+
+}  // namespace
+}  // namespace velk

@@ -162,10 +162,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "@E=CAN1_CHANNEL.1=EXT_ID:0x0CF004FE|BYTE_ORDER:LS|START_POS:0|DATA_TYPE:U8;", ""},
         MappingCase{"extended_by_text", "BO_ 100 EXT_STATUS: 8 X\n", Sg("E", "0|8@1+"), "E",
                     "@E=CAN1_CHANNEL.1=EXT_ID:0x00000064|BYTE_ORDER:LS|START_POS:0|DATA_TYPE:U8;", ""},
+        // A signed signal is read exactly where its sign bit is the top bit
+        // of 1, 2 or 4 bytes: the signed type over them, the mask on its
+        // bits, the shift in the divider.
+        MappingCase{"signed_12_at_the_top_intel", kEngine, Sg("I", "4|12@1-", "(0.5,0)"), "I",
+                    "@I=CAN1_CHANNEL.1=STD_ID:0x100|BYTE_ORDER:LS|START_POS:0|DATA_TYPE:S16|DIVIDER:32|"
+                    "DATA_MASK:0xFFF0;",
+                    ""},
+        MappingCase{"signed_12_at_the_top_motorola", kEngine, Sg("I", "7|12@0-"), "I",
+                    "@I=CAN1_CHANNEL.1=STD_ID:0x100|BYTE_ORDER:MS|START_POS:0|DATA_TYPE:S16|DIVIDER:16|"
+                    "DATA_MASK:0xFFF0;",
+                    ""},
+        MappingCase{"signed_one_bit", kEngine, Sg("I", "15|1@1-"), "I",
+                    "@I=CAN1_CHANNEL.1=STD_ID:0x100|BYTE_ORDER:LS|START_POS:1|DATA_TYPE:S8|DIVIDER:128|"
+                    "DATA_MASK:0x80;",
+                    ""},
+        MappingCase{"signed_20_at_the_top_of_4_bytes", kEngine, Sg("I", "44|20@1-"), "I",
+                    "@I=CAN1_CHANNEL.1=STD_ID:0x100|BYTE_ORDER:LS|START_POS:4|DATA_TYPE:S32|DIVIDER:4096|"
+                    "DATA_MASK:0xFFFFF000;",
+                    ""},
         MappingCase{"signed_12", kEngine, Sg("I", "0|12@1-"), "I", "",
-                    Skipped("I", "signed, and not 8, 16 or 32 bits on byte boundaries")},
+                    Skipped("I", "signed, and its sign bit not the top bit of 1, 2 or 4 bytes")},
         MappingCase{"signed_16_off_boundary", kEngine, Sg("I", "4|16@1-"), "I", "",
-                    Skipped("I", "signed, and not 8, 16 or 32 bits on byte boundaries")},
+                    Skipped("I", "signed, and its sign bit not the top bit of 1, 2 or 4 bytes")},
+        MappingCase{"float_32", kEngine, Sg("F", "0|32@1-") + "SIG_VALTYPE_ 256 F : 1;\n", "F", "",
+                    Skipped("F", "a 32-bit floating-point value (SIG_VALTYPE_ 1)")},
+        MappingCase{"float_64", kEngine, Sg("F", "0|32@1+") + "SIG_VALTYPE_ 256 F : 2;\n", "F", "",
+                    Skipped("F", "a 64-bit floating-point value (SIG_VALTYPE_ 2)")},
+        MappingCase{"extended_above_0x7FF", "BO_ 2048 Engine: 8 X\n", Sg("E", "0|8@1+"), "E",
+                    "@E=CAN1_CHANNEL.1=EXT_ID:0x00000800|BYTE_ORDER:LS|START_POS:0|DATA_TYPE:U8;", ""},
+        MappingCase{"identifier_beyond_29_bits", "BO_ 3221225473 Engine: 8 X\n", Sg("E", "0|8@1+"), "E", "",
+                    Skipped("E", "identifier beyond the 29 bits of an extended frame")},
         MappingCase{"five_bytes", kEngine, Sg("L", "4|32@1+"), "L", "",
                     Skipped("L", "not within 1, 2 or 4 bytes of the frame")},
         MappingCase{"past_the_frame", "BO_ 256 Engine: 64 ECU\n", Sg("L", "300|8@1+"), "L", "",
@@ -203,7 +230,37 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"nested_multiplexing", kEngine, Sg("Sel M", "0|8@1+") + Sg("Ext m1M", "8|8@1+") + Sg("D m5", "16|8@1+"),
                     "D", "", Skipped("D", "under nested multiplexing, which is not decoded")},
         MappingCase{"value_beyond_32_bits", kEngine, Sg("Sel M", "0|8@1+") + Sg("D m4294967296", "16|8@1+"), "D", "",
-                    Skipped("D", "multiplexer value beyond its multiplexor")}),
+                    Skipped("D", "multiplexer value beyond its multiplexor")},
+        // SG_MUL_VAL_: several selector values, imported when one mask and
+        // value select exactly them.
+        MappingCase{"selector_range_4_to_7", kEngine,
+                    Sg("Sel M", "0|8@1+") + Sg("D m4", "16|8@1+") + "SG_MUL_VAL_ 256 D Sel 4-7;\n", "D",
+                    "@D=CAN1_CHANNEL.1=STD_ID:0x100|BYTE_ORDER:LS|START_POS:2|DATA_TYPE:U8|FRAME_ID_POS:0|"
+                    "FRAME_ID_MASK:0xFC|FRAME_ID:4;",
+                    ""},
+        MappingCase{"selector_values_0_1_4_5_in_the_high_bits", kEngine,
+                    Sg("Sel M", "12|3@1+") + Sg("D m0", "16|8@1+") + "SG_MUL_VAL_ 256 D Sel 0-1, 4-5;\n", "D",
+                    "@D=CAN1_CHANNEL.1=STD_ID:0x100|BYTE_ORDER:LS|START_POS:2|DATA_TYPE:U8|FRAME_ID_POS:1|"
+                    "FRAME_ID_MASK:0x20|FRAME_ID:0;",
+                    ""},
+        MappingCase{"selector_values_no_mask_selects", kEngine,
+                    Sg("Sel M", "0|8@1+") + Sg("D m1", "16|8@1+") + "SG_MUL_VAL_ 256 D Sel 1-3, 9-9;\n", "D", "",
+                    Skipped("D", "multiplexed for the selector values 1-3, 9, which no one FRAME_ID and "
+                                 "FRAME_ID_MASK select")},
+        MappingCase{"selector_named_is_no_multiplexor", kEngine,
+                    Sg("Sel M", "0|8@1+") + Sg("D m1", "16|8@1+") + "SG_MUL_VAL_ 256 D Other 1-1;\n", "D", "",
+                    Skipped("D", "multiplexed by Other, which is no multiplexor of its message")},
+        MappingCase{"selector_names_the_nested_multiplexor", kEngine,
+                    Sg("Sel M", "0|8@1+") + Sg("Ext m1M", "8|8@1+") + Sg("D m5", "16|8@1+") +
+                        "SG_MUL_VAL_ 256 D Ext 5-5;\nSG_MUL_VAL_ 256 Ext Sel 1-1;\n",
+                    "D", "", Skipped("D", "under nested multiplexing, which is not decoded")},
+        MappingCase{"selector_names_the_outer_multiplexor", kEngine,
+                    Sg("Sel M", "0|8@1+") + Sg("Ext m1M", "8|8@1+") + Sg("D m2", "16|8@1+") +
+                        "SG_MUL_VAL_ 256 D Sel 2-3;\nSG_MUL_VAL_ 256 Ext Sel 1-1;\n",
+                    "D",
+                    "@D=CAN1_CHANNEL.1=STD_ID:0x100|BYTE_ORDER:LS|START_POS:2|DATA_TYPE:U8|FRAME_ID_POS:0|"
+                    "FRAME_ID_MASK:0xFE|FRAME_ID:2;",
+                    ""}),
     [](const testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
 
 // --- Import into the list -----------------------------------------------------
@@ -322,8 +379,14 @@ void SetReferenceRaw(const DbcSignal& s, CanFrame& frame, uint64_t raw) {
 
 const DbcSignal* MultiplexorOf(const DbcDatabase& dbc, const DbcSignal& s) {
   for (const DbcSignal& other : dbc.signals)
-    if (other.message == s.message && other.multiplexor) return &other;
+    if (other.message == s.message && (s.selector.empty() ? other.multiplexor : other.name == s.selector)) return &other;
   return nullptr;
+}
+
+bool SelectedBy(const DbcSignal& s, int64_t value) {
+  for (const SelectorRange& r : s.selector_values)
+    if (value >= r.first && value <= r.last) return true;
+  return false;
 }
 
 // Random frames through the channel against the signal's own definition:
@@ -346,8 +409,11 @@ void CheckDecoding(const DbcDatabase& dbc, const std::string& where, size_t& che
     for (int n = 0; n < 64; ++n) {
       CanFrame frame{s.message_id, static_cast<uint8_t>(s.extended), 8, {}};
       for (uint8_t& byte : frame.data) byte = static_cast<uint8_t>(random());
-      if (multiplexor && n % 2 == 0) SetReferenceRaw(*multiplexor, frame, s.multiplexer_value);
-      const bool selected = !multiplexor || ReferenceRaw(*multiplexor, frame) == s.multiplexer_value;
+      if (multiplexor && n % 2 == 0) {
+        const SelectorRange& r = s.selector_values[static_cast<size_t>(n / 2) % s.selector_values.size()];
+        SetReferenceRaw(*multiplexor, frame, r.first + static_cast<uint32_t>(n) % (r.last - r.first + 1));
+      }
+      const bool selected = !multiplexor || SelectedBy(s, ReferenceRaw(*multiplexor, frame));
       ASSERT_EQ(ChannelMatchesFrame(c, frame), selected) << where << " " << s.name;
       const double raw = static_cast<double>(ReferenceRaw(s, frame));
       const double expected = raw * s.scale + s.offset;
@@ -362,7 +428,10 @@ TEST(DbcMappingDecodes, TheSignalCases) {
   for (const char* place : {"0|16@1+", "23|8@0+", "4|12@1+", "4|12@0+", "13|1@1+", "8|8@1-", "23|16@0-",
                                    "32|32@1-", "7|28@0+", "40|24@1+", "8|32@1+", "62|2@1+", "58|3@0+"})
     text += Sg("S" + std::to_string(text.size()), place, "(0.6,-12.5)");
-  text += Sg("Bank M", "55|3@0+") + Sg("Cell m5", "19|12@0+", "(0.00125,0)");
+  for (const char* place : {"4|12@1-", "7|12@0-", "15|1@1-", "44|20@1-", "39|4@0-"})
+    text += Sg("S" + std::to_string(text.size()), place, "(0.25,3)");
+  text += Sg("Bank M", "55|3@0+") + Sg("Cell m5", "19|12@0+", "(0.00125,0)") + Sg("Pair m2", "24|8@1+");
+  text += "SG_MUL_VAL_ 256 Pair Bank 2-3, 6-7;\n";
   const DbcDatabase dbc = ReadText(text);
   size_t checked = 0;
   CheckDecoding(dbc, "cases", checked);

@@ -26,13 +26,19 @@ DbcDatabase Read(const std::string& text, std::string& diagnostics) {
 std::string Describe(const DbcDatabase& dbc) {
   std::ostringstream out;
   for (const DbcMessage& m : dbc.messages)
-    out << "BO " << m.id << (m.extended ? " ext " : " std ") << m.name << " " << int{m.dlc} << "\n";
+    out << "BO " << m.id << (m.extended ? " ext " : " std ") << m.name << " " << int{m.dlc}
+        << (m.id_fits ? "" : " unfit") << "\n";
   for (const DbcSignal& s : dbc.signals) {
     out << "SG " << dbc.messages[s.message].name << "/" << s.message_id << (s.extended ? "x" : "") << " " << s.name
         << " " << s.start_bit << "|" << s.length << "@" << s.byte_order << s.sign << " (" << s.scale << ","
         << s.offset << ") [" << s.minimum << "|" << s.maximum << "] '" << s.unit << "' " << s.receiver;
     if (s.multiplexor) out << " M";
     if (s.multiplexed) out << " m" << s.multiplexer_value;
+    if (!s.selector.empty()) {
+      out << " by " << s.selector;
+      for (const SelectorRange& r : s.selector_values) out << " " << r.first << "-" << r.last;
+    }
+    if (s.value_type != 0) out << " float" << int{s.value_type};
     out << "\n";
   }
   return out.str();
@@ -102,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Keywords count as whole words only.
         ReadCase{"other_keywords", "NS_ :\n\tBO_TX_BU_\n\tSG_MUL_VAL_\nBO_ 1 M: 8 X\nBO_TX_BU_ 1 : A,B;\n" + kRpm +
                                        "SG_MUL_VAL_ 1 Rpm Sel 0-0;\nCM_ SG_ 1 Rpm \"x\";\nVAL_ 1 Rpm 0 \"a\" ;\n",
-                 "BO 1 std M 8\nSG M/1 Rpm 0|16@1+ (0.125,0) [0|8000] 'rpm' Dash\n", ""},
+                 "BO 1 std M 8\nSG M/1 Rpm 0|16@1+ (0.125,0) [0|8000] 'rpm' Dash by Sel 0-0\n", ""},
         ReadCase{"carriage_returns", "BO_ 1 M: 8 X\r\n SG_ A : 0|8@1+ (1,0) [0|0] \"u\" Y\r\n\r\n",
                  "BO 1 std M 8\nSG M/1 A 0|8@1+ (1,0) [0|0] 'u' Y\n", ""},
         ReadCase{"multiplexing",
@@ -120,30 +126,62 @@ INSTANTIATE_TEST_SUITE_P(
         // Start bits past 255 are kept, not wrapped into the frame.
         ReadCase{"large_start_bit", "BO_ 1 M: 64 X\n SG_ A : 300|8@1+ (1,0) [0|0] \"\" X\n SG_ B : 0|70000@1+ (1,0)\n",
                  "BO 1 std M 64\nSG M/1 A 300|8@1+ (1,0) [0|0] '' \n",
-                 "Error: Invalid SG_ format in line: SG_ B : 0|70000@1+ (1,0)\n"}),
+                 "Error: Invalid SG_ format in line: SG_ B : 0|70000@1+ (1,0)\n"},
+        // Without bit 31 or "EXT", an identifier above 0x7FF is extended all
+        // the same; one with bits above 29 left is kept as it is, marked unfit.
+        ReadCase{"identifiers",
+                 "BO_ 2047 A: 8 X\nBO_ 2048 B: 8 X\nBO_ 536870911 C: 8 X\nBO_ 536870912 D: 8 X\n"
+                 "BO_ 3221225473 E: 8 X\nBO_ 2684354560 F: 8 X\n",
+                 "BO 2047 std A 8\nBO 2048 ext B 8\nBO 536870911 ext C 8\nBO 536870912 ext D 8 unfit\n"
+                 "BO 1073741825 ext E 8 unfit\nBO 536870912 ext F 8 unfit\n",
+                 ""},
+        // Value types and selector values apply to the signal of that name
+        // in the message written with that identifier, wherever they stand.
+        ReadCase{"value_types_and_selector_values",
+                 "SIG_VALTYPE_ 2147483658 F : 1;\nBO_ 2147483658 M: 8 X\n SG_ F : 0|32@1- (1,0) [0|0] \"\" X\n"
+                 " SG_ Sel M : 32|8@1+ (1,0) [0|0] \"\" X\n SG_ D m1 : 40|8@1+ (1,0) [0|0] \"\" X\n"
+                 "BO_ 11 N: 8 X\n SG_ D : 0|64@1- (1,0) [0|0] \"\" X\n"
+                 "SIG_VALTYPE_ 11 D : 2;\nSIG_VALTYPE_ 12 D : 2;\nSG_MUL_VAL_ 2147483658 D Sel 4-7, 12-12 ;\n",
+                 "BO 10 ext M 8\nBO 11 std N 8\nSG M/10x F 0|32@1- (1,0) [0|0] ''  float1\n"
+                 "SG M/10x Sel 32|8@1+ (1,0) [0|0] ''  M\nSG M/10x D 40|8@1+ (1,0) [0|0] ''  m1 by Sel 4-7 12-12\n"
+                 "SG N/11 D 0|64@1- (1,0) [0|0] ''  float2\n",
+                 ""},
+        ReadCase{"malformed_value_types_and_selector_values",
+                 "BO_ 1 M: 8 X\nSIG_VALTYPE_ 1 A : 3;\nSIG_VALTYPE_ 1 A 1;\nSG_MUL_VAL_ 1 A Sel 5-4;\n"
+                 "SG_MUL_VAL_ 1 A Sel 1-2\nSG_MUL_VAL_ 1 A Sel ;\n",
+                 "BO 1 std M 8\n",
+                 "Error: Invalid SIG_VALTYPE_ format in line: SIG_VALTYPE_ 1 A : 3;\n"
+                 "Error: Invalid SIG_VALTYPE_ format in line: SIG_VALTYPE_ 1 A 1;\n"
+                 "Error: Invalid SG_MUL_VAL_ format in line: SG_MUL_VAL_ 1 A Sel 5-4;\n"
+                 "Error: Invalid SG_MUL_VAL_ format in line: SG_MUL_VAL_ 1 A Sel 1-2\n"
+                 "Error: Invalid SG_MUL_VAL_ format in line: SG_MUL_VAL_ 1 A Sel ;\n"},
+        // A malformed line is shown with its control bytes and broken UTF-8
+        // escaped; whole UTF-8 characters stay.
+        ReadCase{"escaped_diagnostics", "BO_ \x1B[2J\xC3\xA9\xFF\xC3: 8 X\n", "",
+                 "Error: Invalid BO_ format in line: BO_ \\x1B[2J\xC3\xA9\\xFF\\xC3: 8 X\n"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-TEST(DbcRead, ExtendedIdentifiersKeepTwentyNineBitsAndHugeLimitsStayReal) {
+TEST(DbcRead, HugeLimitsStayReal) {
   std::string diagnostics;
-  const DbcDatabase dbc = Read("BO_ 3221225473 Odd: 8 X\n SG_ S : 0|8@1+ (1,0) [-1e300|1e300] \"\" X\n", diagnostics);
-  ASSERT_EQ(dbc.messages.size(), 1u);
-  EXPECT_TRUE(dbc.messages[0].extended);
-  EXPECT_EQ(dbc.messages[0].id, 0x00000001u);
+  const DbcDatabase dbc = Read("BO_ 1 Odd: 8 X\n SG_ S : 0|8@1+ (1,0) [-1e300|1e300] \"\" X\n", diagnostics);
   ASSERT_EQ(dbc.signals.size(), 1u);
   EXPECT_EQ(dbc.signals[0].maximum, std::numeric_limits<float>::max());
   EXPECT_EQ(dbc.signals[0].minimum, -std::numeric_limits<float>::max());
 }
 
-TEST(DbcReadBound, KeepsAtMostAThousandSignals) {
+// Real vehicle files hold thousands of signals, and all are offered; the
+// bound only stops a file made to exhaust memory.
+TEST(DbcReadBound, KeepsEverySignalUpToItsBound) {
   std::string text = "BO_ 1 First: 8 X\n";
-  for (int i = 0; i < 600; ++i) text += " SG_ A" + std::to_string(i) + " : 0|8@1+ (1,0) [0|0] \"\" X\n";
-  text += "BO_ 2 Second: 8 X\n";
-  for (int i = 0; i < 401; ++i) text += " SG_ B" + std::to_string(i) + " : 0|8@1+ (1,0) [0|0] \"\" X\n";
+  const std::string signal = " : 0|8@1+ (1,0) [0|0] \"\" X\n";
+  for (size_t i = 0; i < kMaxDbcSignals - 1; ++i) text += " SG_ A" + std::to_string(i) + signal;
+  text += "BO_ 2 Second: 8 X\n SG_ B0" + signal + " SG_ B1" + signal + " SG_ B2" + signal;
   std::string diagnostics;
   const DbcDatabase dbc = Read(text, diagnostics);
-  ASSERT_EQ(dbc.signals.size(), 1000u);
-  EXPECT_EQ(dbc.signals.back().name, "B399");
-  EXPECT_EQ(diagnostics, "Warning: Too many signals in message Second.\n");
+  ASSERT_EQ(dbc.signals.size(), kMaxDbcSignals);
+  EXPECT_EQ(dbc.signals.back().name, "B0");
+  EXPECT_EQ(diagnostics,
+            "Warning: Too many signals in message Second.\nWarning: Too many signals in message Second.\n");
 }
 
 TEST(DbcReadFile, ReportsAFileThatDoesNotOpen) {
