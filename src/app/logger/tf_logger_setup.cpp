@@ -97,6 +97,10 @@ TfLoggerSetup::TfLoggerSetup(EditDocument& document, LogicTextAccess text, QWidg
           [this] { memory_->setText(QString::fromStdString(RamSizeLabel(items_->bytes_per_second()))); });
 }
 
+// A text box still open is committed when the closing dialog takes its focus
+// away; the grid's refresh must not reach this window half destroyed.
+TfLoggerSetup::~TfLoggerSetup() { disconnect(items_, nullptr, this, nullptr); }
+
 void TfLoggerSetup::showEvent(QShowEvent* event) {
   Read();
   QDialog::showEvent(event);
@@ -137,8 +141,6 @@ void TfLoggerSetup::SetEnable() {
 }
 
 void TfLoggerSetup::Ok() {
-  // A text box still open is committed first, as leaving it would.
-  grid_->setCurrentIndex({});
   std::vector<std::string> written = lines_;
   {
     std::lock_guard lock(document_.model());

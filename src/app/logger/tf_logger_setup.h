@@ -32,6 +32,7 @@ class TfLoggerSetup : public QDialog {
 
  public:
   TfLoggerSetup(EditDocument& document, LogicTextAccess text, QWidget* parent = nullptr);
+  ~TfLoggerSetup() override;
 
   // Shows the window modally: 1 after Ok, 0 after Close, Escape or closing.
   int Run() { return exec(); }

@@ -14,11 +14,12 @@ namespace {
 bool IsLineBreakOrNul(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
 // A name or unit stands between quotes in a "|"-separated statement that
-// ends at ";" and before "//": the characters that would end it there go.
+// ends at ";" and before "//": the characters that would end it there go,
+// and tabs, which reading a logic line drops even between quotes.
 std::string QuotedFieldText(std::string_view text, size_t limit) {
   std::string kept;
   for (char c : text) {
-    if (IsLineBreakOrNul(c) || c == '"' || c == '|' || c == ';') continue;
+    if (IsLineBreakOrNul(c) || c == '"' || c == '|' || c == ';' || c == '\t') continue;
     if (c == '/' && !kept.empty() && kept.back() == '/') continue;
     kept += c;
   }

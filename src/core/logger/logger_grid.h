@@ -36,7 +36,7 @@ std::string LoggerCellText(const Project& project, const LoggerListItem& item, L
 // A text box's commit (Name, Unit, Min, Max, Comment). Name and unit keep
 // their first 31 and 15 bytes, cut at a whole character, without the
 // characters their quoted field cannot carry ('"', '|', ';', a second '/'
-// that would start a comment, line breaks); the comment keeps one line; a
+// that would start a comment, tabs, line breaks); the comment keeps one line; a
 // minimum or maximum is a real with "." as its separator. False, with the
 // item unchanged, for a column without a text box or a text that is not a
 // number.

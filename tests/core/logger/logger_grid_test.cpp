@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"name_cut_at_a_whole_character", C::kName, "ааааааааааааааааа", true, "ааааааааааааааа"},
         TypeCase{"name_without_quote_bar_semicolon", C::kName, "a\"b|c;d", true, "abcd"},
         TypeCase{"name_without_a_comment_start", C::kName, "km//h /x", true, "km/h /x"},
-        TypeCase{"name_one_line", C::kName, "a\nb\r", true, "ab"},
+        TypeCase{"name_one_line_without_tabs", C::kName, "a\nb\r\tc", true, "abc"},
         TypeCase{"unit_keeps_15_bytes", C::kUnit, "0123456789abcdefgh", true, "0123456789abcde"},
         TypeCase{"unit_with_a_slash", C::kUnit, "km/h", true, "km/h"},
         TypeCase{"empty_unit", C::kUnit, "", true, ""},
