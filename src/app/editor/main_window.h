@@ -37,9 +37,14 @@ class ElementListView;
 class ElementPropertyPanel;
 class PageView;
 class Render;
+class TfAddToGroup;
 class TfDebugADC;
+class TfEnableList;
+class TfGroup;
 class TfHelp;
 class TfLog;
+class TfSwapPage;
+class TfLogicEdit;
 struct Project;
 struct RenderedCycle;
 
@@ -70,6 +75,7 @@ class TForm1 : public QMainWindow {
   std::mutex& model() { return model_; }
   PageView& page_view() { return *view_; }
   TfLog& log_window() { return *log_window_; }
+  TfLogicEdit& logic_editor() { return *logic_edit_; }
   TfDebugADC& debug_inputs() { return *debug_adc_; }
   EditDocument& document() { return *document_; }
   const EditorState& editor() const { return editor_; }
@@ -82,6 +88,24 @@ class TForm1 : public QMainWindow {
   QString StatusText(int panel) const;
   // After a preview cycle: the HI/LO texts of the list's rows on screen read again.
   void RefreshListLevels();
+
+  // Groups, the clipboard and the page tools (main_window_groups.cpp): the
+  // popup's Copy, Paste, Create to group, Add to group1 and its "Add to
+  // group2" submenu, their keys, Delete with a GROUP entry's question, the
+  // page selector's SWAP and the enable list (Shift+E).
+  void CopyCommand();
+  void PasteCommand();
+  void CreateGroupCommand();
+  void AddToGroupCommand();
+  // Edit on a GROUP entry: its name in the "Edit group" window.
+  void EditGroupEntry();
+  void DeleteCommand();
+  void SwapPageCommand();
+  void EnableListCommand();
+  TfGroup& group_window() { return *group_window_; }
+  TfAddToGroup& add_to_group_window() { return *add_to_group_window_; }
+  TfSwapPage& swap_page_window() { return *swap_page_window_; }
+  TfEnableList& enable_list_window() { return *enable_list_window_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -103,6 +127,12 @@ class TForm1 : public QMainWindow {
   void EditCommand();
   // The image choice: the chosen image's index, or -1; `name` is what its Name field shows and edits.
   int ChooseImage(int preselected, std::string& name);
+  // The logic editor (editor/main_window_logic.cpp): made once, shown by
+  // Logic; its text handed to the project before the script is written or
+  // compared.
+  void BuildLogicEditor();
+  void ShowLogicEditor();
+  void StoreLogicText();
   // The editor's state shown: the list's rows and selection, the property
   // panel, the page selector and what the preview marks.
   void MirrorEditor();
@@ -160,6 +190,7 @@ class TForm1 : public QMainWindow {
   TfColourStyle* colour_style_ = nullptr;
   TfImage* image_library_ = nullptr;
   TfFont* font_library_ = nullptr;
+  TfLogicEdit* logic_edit_ = nullptr;
   int render_generation_ = 0;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;
@@ -168,6 +199,18 @@ class TForm1 : public QMainWindow {
   std::vector<QAction*> add_actions_;
   std::map<uint32_t, ElementDialog*> dialogs_;  // made once, one per kind
   std::optional<EditDocument::ElementEdit> live_edit_;  // the element a dialog edits now
+
+  // Groups, the clipboard and the page tools: their windows, made once.
+  void BuildGroupWindows();
+  // The popup's "Add to group2", made anew each time the popup opens.
+  void FillAddToGroup2();
+  // Ctrl+C, Ctrl+V, Shift+E, Shift+G and Ctrl+G; true when the key was taken.
+  bool GroupKey(int key, Qt::KeyboardModifiers modifiers);
+  void Inform(const std::string& text);
+  TfGroup* group_window_ = nullptr;
+  TfAddToGroup* add_to_group_window_ = nullptr;
+  TfSwapPage* swap_page_window_ = nullptr;
+  TfEnableList* enable_list_window_ = nullptr;
 };
 
 }  // namespace velk
