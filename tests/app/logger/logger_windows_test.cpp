@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "editing/editor_state.h"
+#include "editing/logic_text.h"
 #include "editor/edit_document.h"
 #include "emulation/build.h"
 #include "logger/logger_grid.h"
@@ -27,6 +29,8 @@
 #include "logger/source_picker_boxes.h"
 #include "logger/tf_log_select.h"
 #include "logger/tf_logger_setup.h"
+#include "logic/logic_code_editor.h"
+#include "logic/logic_edit_window.h"
 #include "model/input_references.h"
 #include "model/project.h"
 #include "script/open_project.h"
@@ -495,6 +499,46 @@ class LoggerWindowsTest : public QObject {
     QCOMPARE(text_.size(), 203u);  // LOGGER_SETUP, 200 items, the one left out, END
     QCOMPARE(text_[201], text[200]);
     QCOMPARE(BuildVerdict(text_), QString("Logic:Ok"));
+  }
+
+  // The logic editor's "Logger Setup" opens the window over the editor's own
+  // text; Ok's rewrite is one step of the editor's undo.
+  void openedFromTheLogicEditorAsOneUndoStep() {
+    project_->logic_text = kText;
+    QCOMPARE(QString::fromStdString(Build(*project_).status), QString("Logic:Ok"));
+    TfLogicEdit logic(*document_, Placement{});
+    logic.LoadText();
+    logic.show();
+    // Typed into the editor, not built yet: the window reads what stands there.
+    logic.editor().InsertLineBefore(0, "TIM.3=HI:5|LO:5|ENABLE:HI;");
+    QAction* entry = nullptr;
+    for (QAction* action : logic.menuBar()->actions())
+      if (action->text() == "Logger Setup") entry = action;
+    QVERIFY(entry && entry->isEnabled());
+    int rows = -1;
+    WhenModal([&](QWidget& modal) {
+      auto* setup = qobject_cast<TfLoggerSetup*>(&modal);
+      QVERIFY(setup);
+      rows = setup->items().rowCount();
+      QTest::mouseClick(Button(*setup, "Add"), Qt::LeftButton);
+      QTest::mouseClick(Button(*setup, "Ok"), Qt::LeftButton);
+    });
+    entry->trigger();
+    QCOMPARE(rows, 2);
+    Lines typed = kText;
+    typed.insert(typed.begin(), "TIM.3=HI:5|LO:5|ENABLE:HI;");
+    Lines written = kWrittenBack;
+    written.insert(written.begin(), typed.front());
+    written.insert(written.begin() + 6,
+                   "LOGGER_ITEM=NAME:\"name\"|UNIT:\"unit\"|RATE:10|DATA_TYPE:S32|INPUT:VELK_RPM|DECIMAL:0|"
+                   "MAX:32767|MIN:-32767;");
+    QCOMPARE(SplitLogicText(logic.editor().Bytes()), written);
+    logic.editor().undo();
+    QCOMPARE(SplitLogicText(logic.editor().Bytes()), typed);
+    logic.editor().redo();
+    QCOMPARE(SplitLogicText(logic.editor().Bytes()), written);
+    logic.RunBuild();
+    QCOMPARE(logic.Status(), QString("Logic:Ok"));
   }
 
   // The demo's own logic text, with a change in each editor, builds after Ok.
