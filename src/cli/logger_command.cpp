@@ -16,8 +16,11 @@ const Command kLoggerCommand = {
     "\n"
     "Opens SCRIPT, reads its LOGGER_SETUP and LOGGER_ITEM lines out of the logic\n"
     "text as the logger window does, and prints the block its Ok writes back:\n"
-    "the LOGGER_SETUP line, then every item with its automatic data type. The\n"
-    "last line is the window's \"RAM size: ...mb\" label.\n"
+    "the LOGGER_SETUP line (naming HI while the logger has no enable input),\n"
+    "then every item with its automatic data type. The last line is the\n"
+    "window's \"RAM size: ...mb\" label. Logger lines the window leaves in the\n"
+    "text (past 200 items, or statements over 399 characters) are named on\n"
+    "stderr, as the window tells them.\n"
     "The exit status is 0, or 1 when SCRIPT cannot be read.\n",
     RunLogger};
 
@@ -28,6 +31,7 @@ int RunLogger(const std::vector<std::string>& args) {
   if (!project) return 1;
   LoggerList list = ReadLoggerText(*project, project->logic_text);
   const uint32_t bytes_per_second = ChooseLoggerDataTypes(list);
+  if (const std::string refusal = LoggerRefusalText(list); !refusal.empty()) std::cerr << refusal << '\n';
   for (const std::string& line : LoggerBlock(*project, list)) std::cout << line << '\n';
   std::cout << RamSizeLabel(bytes_per_second) << '\n';
   return 0;

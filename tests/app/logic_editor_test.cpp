@@ -172,7 +172,8 @@ class LogicEditorTest : public QObject {
     QStringList entries;
     for (const QAction* action : logic->menuBar()->actions()) {
       entries << action->text();
-      QVERIFY(!action->isEnabled());  // their windows come later
+      // The CAN windows come later; the logger window is there.
+      QCOMPARE(action->isEnabled(), action->text() == "Logger Setup");
     }
     QCOMPARE(entries, (QStringList{"CAN1_RX", "CAN2_RX", "Logger Setup"}));
     QLabel* hint = nullptr;

@@ -10,6 +10,7 @@ struct LoggerCase {
   const char* name;
   std::string script;
   std::string out;
+  std::string err;
 };
 
 void PrintTo(const LoggerCase& c, std::ostream* os) { *os << c.name; }
@@ -22,7 +23,7 @@ TEST_P(VelkLogger, PrintsTheBlockOkWritesAndTheRamLabel) {
   const test::VelkRun run = test::RunVelk("logger '" + script + "'", folder.Path("err"));
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, GetParam().out);
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, GetParam().err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,8 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "LOGGER_ITEM=NAME:\"Oil temp\"|UNIT:\"C\"|RATE:10|DATA_TYPE:U16|INPUT:ADC.2|DECIMAL:1|MAX:150.0|"
                    "MIN:0.0; // t\n"
                    "LOGGER_ITEM=NAME:\"Ign\"|UNIT:\"\"|RATE:1|DATA_TYPE:BIT|INPUT:@ign|DECIMAL:0|MAX:1|MIN:0;\n"
-                   "RAM size: 0.08mb\n"},
-        LoggerCase{"no_logger", "GREND;\r\nEND;\r\n", "RAM size: 0.00mb\n"}),
+                   "RAM size: 0.08mb\n", ""},
+        LoggerCase{"no_logger", "GREND;\r\nEND;\r\n", "LOGGER_SETUP=ENABLE:HI;\nRAM size: 0.00mb\n", ""},
+        LoggerCase{"statement_over_399",
+                   "GREND;\r\nLOGGER_ITEM=NAME:\"a\"|INPUT:ADC.1|MIN:" + std::string(370, '0') + ";\r\nEND;\r\n",
+                   "LOGGER_SETUP=ENABLE:HI;\nRAM size: 0.00mb\n",
+                   "Logger lines left in the text as they stand (more than 200 items, or a statement over 399 "
+                   "characters): line 1.\n"}),
     [](const testing::TestParamInfo<LoggerCase>& info) { return std::string(info.param.name); });
 
 TEST(VelkLogger, AScriptThatCannotBeReadAndUsageErrors) {

@@ -18,6 +18,7 @@
 #include "editing/logic_words.h"
 #include "editor/edit_document.h"
 #include "editor/window_placement.h"
+#include "logger/logger_setup_entry.h"
 #include "logic/logic_code_editor.h"
 #include "logic/logic_completions.h"
 #include "logic/logic_find_dialog.h"
@@ -66,7 +67,8 @@ TfLogicEdit::TfLogicEdit(EditDocument& document, Placement placement, QWidget* p
 
 void TfLogicEdit::BuildLayout() {
   // The CAN channel lists and the logger setup come in their own windows.
-  for (const char* entry : {"CAN1_RX", "CAN2_RX", "Logger Setup"}) menuBar()->addAction(entry)->setEnabled(false);
+  for (const char* entry : {"CAN1_RX", "CAN2_RX"}) menuBar()->addAction(entry)->setEnabled(false);
+  QAction* logger_setup = menuBar()->addAction("Logger Setup");
 
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
@@ -79,6 +81,7 @@ void TfLogicEdit::BuildLayout() {
   auto* body = new QSplitter(Qt::Horizontal, central);
   editor_ = new LogicCodeEditor(body);
   editor_->setAccessibleName("Logic text");
+  ConnectLoggerSetup(*logger_setup, document_, *editor_, *this);
   auto* lists = new QSplitter(Qt::Vertical, body);
   statements_ = new SnippetList(lists);
   statements_->setAccessibleName("Statement snippets");

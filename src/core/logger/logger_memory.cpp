@@ -1,5 +1,6 @@
 #include "logger/logger_memory.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,6 +8,11 @@
 #include "script/references.h"
 
 namespace velk {
+
+std::string_view LoggerTypeName(uint8_t data_type) {
+  constexpr std::array<std::string_view, 7> kNames = {"BIT", "U8", "S8", "U16", "S16", "U32", "S32"};
+  return kNames[std::min<size_t>(data_type, kNames.size() - 1)];
+}
 
 uint8_t AutoLoggerDataType(const LoggerItem& item) {
   if (SlotKind(item.input) == ValueKind::Digital) return kLogBit;

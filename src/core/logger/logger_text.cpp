@@ -1,10 +1,10 @@
 #include "logger/logger_text.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "logger/logger_memory.h"
+#include "logger/logger_sources.h"
 #include "model/project.h"
 #include "script/lexical.h"
 #include "script/logic_lines.h"
@@ -14,15 +14,13 @@
 namespace velk {
 namespace {
 
-constexpr std::array<std::string_view, 7> kDataTypeWords = {"BIT", "U8", "S8", "U16", "S16", "U32", "S32"};
-constexpr uint8_t kMaxDecimals = 9;
 constexpr std::string_view kDefaultItem =
     "NAME:\"name\"|UNIT:\"unit\"|RATE:10|DATA_TYPE:U16|INPUT:VELK_RPM|DECIMAL:0|MAX:32767|MIN:-32767";
 
 // A fresh record per line: the parser leaves UNIT, MIN and MAX alone when
 // the line does not give them.
 bool ReadItem(const Project& project, std::string_view value, LoggerListItem& item) {
-  return ParseLoggerItemFields(project, item.item, value) && item.item.decimal <= kMaxDecimals;
+  return ParseLoggerItemFields(project, item.item, value) && item.item.decimal <= kMaxLoggerDecimals;
 }
 
 // A refused LOGGER_SETUP line must not change the enable input it failed to set.
@@ -42,21 +40,37 @@ LoggerList ReadLoggerText(Project& project, const std::vector<std::string>& logi
     if (line.statement.empty()) continue;
     if (line.statement == "END") break;
     const size_t equals = line.statement.find('=');
-    if (equals == std::string::npos || line.statement.size() > kMaxLoggerStatementBytes) continue;
+    if (equals == std::string::npos) continue;
     const std::string_view statement = line.statement;
     const Indexed head = SplitIndexed(statement.substr(0, equals));
+    const bool item_line = head.name == "LOGGER_ITEM" && head.instance > 0;
+    if (!item_line && head.name != "LOGGER_SETUP") continue;
+    if (statement.size() > kMaxLoggerStatementBytes || (item_line && list.items.size() >= kMaxLoggerItems)) {
+      list.refused.push_back(i);
+      continue;
+    }
     const std::string_view value = statement.substr(equals + 1);
-    if (head.name == "LOGGER_ITEM" && head.instance > 0) {
+    if (item_line) {
       LoggerListItem item;
-      if (list.items.size() >= kMaxLoggerItems || !ReadItem(project, value, item)) continue;
+      if (!ReadItem(project, value, item)) continue;
       item.comment = line.comment;
       list.items.push_back(std::move(item));
       list.lines.push_back(i);
-    } else if (head.name == "LOGGER_SETUP" && ReadSetup(project, value)) {
+    } else if (ReadSetup(project, value)) {
       list.lines.push_back(i);
     }
   }
   return list;
+}
+
+std::string LoggerRefusalText(const LoggerList& list) {
+  if (list.refused.empty()) return {};
+  std::string text = "Logger lines left in the text as they stand (more than " + std::to_string(kMaxLoggerItems) +
+                     " items, or a statement over " + std::to_string(kMaxLoggerStatementBytes) +
+                     " characters): line";
+  if (list.refused.size() > 1) text += "s";
+  for (size_t i = 0; i < list.refused.size(); ++i) text += (i ? ", " : " ") + std::to_string(list.refused[i] + 1);
+  return text + ".";
 }
 
 uint32_t ChooseLoggerDataTypes(LoggerList& list) {
@@ -72,7 +86,7 @@ std::string LoggerItemStatement(const Project& project, const LoggerListItem& en
   const LoggerItem& item = entry.item;
   std::string line = "LOGGER_ITEM=NAME:\"" + item.name + "\"|UNIT:\"" + item.unit + "\"|RATE:" +
                      std::to_string(item.rate) + "|DATA_TYPE:";
-  line += kDataTypeWords[std::min<size_t>(item.data_type, kDataTypeWords.size() - 1)];
+  line += LoggerTypeName(item.data_type);
   line += "|INPUT:" + SlotNameOrAlias(project, item.input);
   line += "|DECIMAL:" + std::to_string(item.decimal);
   line += "|MAX:" + FixedText(item.max, item.decimal);
@@ -83,8 +97,8 @@ std::string LoggerItemStatement(const Project& project, const LoggerListItem& en
 
 std::vector<std::string> LoggerBlock(const Project& project, const LoggerList& list) {
   std::vector<std::string> block;
-  const std::string enable = SlotName(project.device.logger_enable);
-  if (!enable.empty()) block.push_back("LOGGER_SETUP=ENABLE:" + enable + ";");
+  const Link enable = project.device.logger_enable.Empty() ? DefaultLoggerEnable() : project.device.logger_enable;
+  block.push_back("LOGGER_SETUP=ENABLE:" + SlotName(enable) + ";");
   for (const LoggerListItem& item : list.items) block.push_back(LoggerItemStatement(project, item));
   return block;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,10 +32,13 @@ struct TvSetup {
   uint8_t flip = 0;      // 1 V, 2 H, 3 both
 };
 
+inline constexpr size_t kMaxLoggerNameBytes = 31;
+inline constexpr size_t kMaxLoggerUnitBytes = 15;
+
 // The record LOGGER_ITEM lines are checked with.
 struct LoggerItem {
-  std::string name;  // at most 31 bytes
-  std::string unit;  // at most 15 bytes
+  std::string name;  // at most kMaxLoggerNameBytes
+  std::string unit;  // at most kMaxLoggerUnitBytes
   uint8_t rate = 0;
   uint8_t data_type = 0;  // 0 BIT, 1 U8, 2 S8, 3 U16, 4 S16, 5 U32, 6 S32
   Link input;

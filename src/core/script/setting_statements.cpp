@@ -13,8 +13,6 @@ namespace velk {
 namespace {
 
 constexpr size_t kUdsStatements = 5;  // the table has ten places, the statement uses five
-constexpr size_t kMaxLoggerNameBytes = 31;
-constexpr size_t kMaxLoggerUnitBytes = 15;
 
 // PID is told apart by its length: "0x" and four digits carry a one-byte
 // identifier, "0x" and six digits a two-byte one.

@@ -64,21 +64,42 @@ TEST(ReadLoggerText, ARefusedSetupLineKeepsTheEnableInput) {
   EXPECT_EQ(project->device.logger_enable, (Link{RowOf("DI"), 3}));
 }
 
-TEST(ReadLoggerText, BoundsOfTheTableAndOfAStatement) {
+TEST(ReadLoggerText, LinesPastTheBoundsStayInTheTextAndAreTold) {
   auto project = ProjectWithNames();
   Lines text;
   for (int i = 0; i < 201; ++i) text.push_back("LOGGER_ITEM=NAME:\"i" + std::to_string(i) + "\"|INPUT:ADC.1;");
-  const std::string long_unit(370, 'u');
-  text.push_back("LOGGER_ITEM=NAME:\"" + long_unit.substr(0, 31) + "\"|INPUT:ADC.1|" + std::string(370, ' ') + ";");
-  LoggerList list = ReadLoggerText(*project, text);
-  EXPECT_EQ(list.items.size(), 200u);
-  EXPECT_EQ(list.items.back().item.name, "i199");
-
+  text.push_back("TIM.1=HI:1|LO:1|ENABLE:HI;" + std::string(400, ' '));
   // 399 bytes are read, 400 are not; blanks outside quotes do not count.
   const std::string head = "LOGGER_ITEM=NAME:\"n\"|INPUT:ADC.1|MIN:";
   const std::string fits = head + std::string(399 - head.size(), '1');
-  list = ReadLoggerText(*project, {fits + " ;", fits + "1;"});
+  text.push_back(fits + " ;");
+  text.push_back("LOGGER_SETUP=ENABLE:DI.1|" + std::string(400, 'x') + ";");
+  text.push_back("LOGGER_ITEM=NAME:\"x\"|INPUT:ADC.1|MIN:" + std::string(400, '1') + ";");
+  LoggerList list = ReadLoggerText(*project, text);
+  EXPECT_EQ(list.items.size(), 200u);
+  EXPECT_EQ(list.items.back().item.name, "i199");
+  // The 201st item, and the one that fits after it, find the table full.
+  EXPECT_EQ(list.refused, (std::vector<size_t>{200, 202, 203, 204}));
+  EXPECT_EQ(LoggerRefusalText(list),
+            "Logger lines left in the text as they stand (more than 200 items, or a statement over 399 "
+            "characters): lines 201, 203, 204, 205.");
+
+  list = ReadLoggerText(*project, {fits + ";", fits + "1;"});
   EXPECT_EQ(list.lines, (std::vector<size_t>{0}));
+  EXPECT_EQ(list.refused, (std::vector<size_t>{1}));
+  EXPECT_EQ(LoggerRefusalText(list),
+            "Logger lines left in the text as they stand (more than 200 items, or a statement over 399 "
+            "characters): line 2.");
+
+  // Ok keeps every refused line where it stood.
+  Lines small = {"LOGGER_ITEM=NAME:\"a\"|INPUT:ADC.1;", fits + "1;", "END;"};
+  list = ReadLoggerText(*project, small);
+  ChooseLoggerDataTypes(list);
+  WriteBackLogger(*project, small, list);
+  ASSERT_EQ(small.size(), 4u);
+  EXPECT_EQ(small[2], fits + "1;");
+  EXPECT_FALSE(LoggerRefusalText(ReadLoggerText(*project, small)).empty());
+  EXPECT_EQ(LoggerRefusalText(ReadLoggerText(*project, {"END;"})), "");
 }
 
 TEST(LoggerItemStatement, IsGeneratedExactly) {
@@ -141,9 +162,10 @@ TEST(WriteBackLogger, AddDeleteAndATextWithoutLoggerLines) {
                          "MAX:32767|MIN:-32767;",
                          "AND.1=HI;", "END;"}));
 
-  // Without an enable input no LOGGER_SETUP line is written: Build would refuse "ENABLE:".
+  // Without an enable input the line names the enable list's first source:
+  // Build would refuse "ENABLE:".
   project->device.logger_enable = {};
-  EXPECT_EQ(LoggerBlock(*project, list).size(), 1u);
+  EXPECT_EQ(LoggerBlock(*project, list).front(), "LOGGER_SETUP=ENABLE:HI;");
 
   LoggerList full;
   for (size_t i = 0; i < kMaxLoggerItems; ++i) ASSERT_TRUE(AddLoggerItem(*project, full));
@@ -157,7 +179,8 @@ TEST(WriteBackLogger, ADeletedItemsLineGoesOnOk) {
   DeleteLoggerItem(list, 0);
   ChooseLoggerDataTypes(list);
   WriteBackLogger(*project, text, list);
-  EXPECT_EQ(text, (Lines{"LOGGER_ITEM=NAME:\"b\"|UNIT:\"\"|RATE:0|DATA_TYPE:U16|INPUT:ADC.2|DECIMAL:0|MAX:0|MIN:0;",
+  EXPECT_EQ(text, (Lines{"LOGGER_SETUP=ENABLE:HI;",
+                         "LOGGER_ITEM=NAME:\"b\"|UNIT:\"\"|RATE:0|DATA_TYPE:U16|INPUT:ADC.2|DECIMAL:0|MAX:0|MIN:0;",
                          "END;"}));
 }
 
