@@ -34,6 +34,8 @@
 namespace velk {
 namespace {
 
+using test::WhenModal;
+
 // One image, one font, two colours and a box far from where new elements stand.
 constexpr char kFixture[] =
     "IMAGE_LOAD.1=\"icon_fuel.png\";\n"
@@ -60,20 +62,6 @@ QAction* AddMenuEntry(TForm1& window, const QString& text) {
   for (QAction* action : AddMenu(window)->actions())
     if (action->text() == text) return action;
   return nullptr;
-}
-
-// Runs `answer` on the modal window once it is up; a modal loop that missed
-// its answer is ended after a while, so that a test never hangs.
-void WhenModal(std::function<void(QWidget&)> answer) {
-  QTimer::singleShot(0, [answer] {
-    QWidget* modal = nullptr;
-    if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 10000)) return;
-    QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
-    answer(*modal);
-    QTimer::singleShot(10000, [dialog] {
-      if (dialog && dialog->isVisible()) dialog->reject();
-    });
-  });
 }
 
 // Ctrl+E on the element list, where the user has the focus.

@@ -11,13 +11,16 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 #include <mutex>
 
+#include "can/tf_can_list.h"
 #include "editing/editor_state.h"
 #include "editing/logic_colouring.h"
 #include "editing/property_edits.h"
@@ -172,8 +175,7 @@ class LogicEditorTest : public QObject {
     QStringList entries;
     for (const QAction* action : logic->menuBar()->actions()) {
       entries << action->text();
-      // The CAN windows come later; the logger window is there.
-      QCOMPARE(action->isEnabled(), action->text() == "Logger Setup");
+      QVERIFY(action->isEnabled());
     }
     QCOMPARE(entries, (QStringList{"CAN1_RX", "CAN2_RX", "Logger Setup"}));
     QLabel* hint = nullptr;
@@ -217,6 +219,50 @@ class LogicEditorTest : public QObject {
     }
     QVERIFY(options.open(QIODevice::ReadOnly));
     QVERIFY(options.readAll().contains("[FormLogicEdit]\nTop=250\nLeft=300\n"));
+  }
+
+  // CAN1_RX and CAN2_RX open the channel list of their bus over the text as it
+  // stands in the editor, built or not; the list's Delete is one step of the
+  // editor's undo, and the list's place goes to Options.ini.
+  void canEntriesOpenTheChannelListOfTheirBus() {
+    {
+      TForm1 window(Options());
+      TfLogicEdit* logic = Start(window, WriteScript(kFixture));
+      QVERIFY(logic);
+      logic->editor().InsertLineBefore(0, "@Oil=CAN2_CHANNEL.3=STD_ID:0x100;");
+      logic->editor().InsertLineBefore(0, "CAN1_CHANNEL.1=STD_ID:0x186;");
+      const std::string typed(logic->editor().Bytes());
+      QAction* entries[2] = {logic->menuBar()->actions().value(0), logic->menuBar()->actions().value(1)};
+      QStringList seen;
+      for (QAction* entry : entries) {
+        test::WhenModal([&](QWidget& modal) {
+          auto* list = qobject_cast<TfCanList*>(&modal);
+          QVERIFY(list);
+          seen << list->windowTitle() << list->grid().item(0, 0)->text() << QString::number(list->grid().rowCount());
+          list->reject();
+        });
+        entry->trigger();
+      }
+      QCOMPARE(seen, (QStringList{"CAN1_CHANNEL", "CAN1_CHANNEL.1", "1", "CAN2_CHANNEL", "@Oil", "1"}));
+      QCOMPARE(std::string(logic->editor().Bytes()), typed);
+
+      test::WhenModal([](QWidget& modal) {
+        auto& list = static_cast<TfCanList&>(modal);
+        list.grid().selectRow(0);
+        list.button("Delete").click();
+        list.move(120, 90);
+        list.reject();
+      });
+      entries[1]->trigger();
+      QCOMPARE(logic->editor().LineBytes(1), std::string_view("//@Oil=CAN2_CHANNEL.3=STD_ID:0x100;"));
+      logic->editor().undo();
+      QCOMPARE(std::string(logic->editor().Bytes()), typed);
+      Boxes leave(QMessageBox::No);  // the typed channels are not saved
+      window.close();
+    }
+    QFile options(Options());
+    QVERIFY(options.open(QIODevice::ReadOnly));
+    QVERIFY(options.readAll().contains("[FormCANList]\nTop=90\nLeft=120\n"));
   }
 
   void buildVerdicts_data() {

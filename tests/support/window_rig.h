@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "editor/main_window.h"
 
@@ -37,6 +42,21 @@ inline bool StartWindow(TForm1& window, const QString& script) {
   if (!QTest::qWaitForWindowActive(&window)) return false;
   window.OpenScript(script);
   return QTest::qWaitFor([&] { return window.cycles_shown() > 0; }, 5000);
+}
+
+// Runs `answer` on the first modal window that comes up after this call, from
+// the event loop: a test never waits in a modal loop of its own. A dialog the
+// answer left open is rejected after ten seconds, so a failing test ends.
+inline void WhenModal(std::function<void(QWidget&)> answer) {
+  QTimer::singleShot(0, [answer] {
+    QWidget* modal = nullptr;
+    if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 10000)) return;
+    QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
+    answer(*modal);
+    QTimer::singleShot(10000, [dialog] {
+      if (dialog && dialog->isVisible()) dialog->reject();
+    });
+  });
 }
 
 }  // namespace velk::test

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "can/logic_text_access.h"
+#include "can/can_inform.h"
 #include "model/can_tables.h"
 
 class QCheckBox;

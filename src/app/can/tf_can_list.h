@@ -4,7 +4,8 @@
 #include <functional>
 
 #include "can/channel_list.h"
-#include "can/logic_text_access.h"
+#include "can/can_inform.h"
+#include "logic/logic_text_access.h"
 #include "editor/options_file.h"
 
 class QPushButton;

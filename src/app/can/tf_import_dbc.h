@@ -5,7 +5,7 @@
 
 #include "can/channel_list.h"
 #include "can/dbc_reader.h"
-#include "can/logic_text_access.h"
+#include "can/can_inform.h"
 
 class QLineEdit;
 class QTableWidget;

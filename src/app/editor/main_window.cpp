@@ -32,6 +32,7 @@
 #include "editor/property_panel.h"
 #include "editor/script_dialog.h"
 #include "editor/window_placement.h"
+#include "can/tf_can_list.h"
 #include "can/tf_debug_can.h"
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
@@ -434,6 +435,7 @@ Options TForm1::CurrentOptions() const {
   if (!options.maximized) options.main = QRect(pos(), size());
   options.image_lib = image_library_->Placement();
   options.logic_edit = logic_edit_->CurrentPlacement();
+  options.can_list = logic_edit_->can_list().CurrentPlacement();
   options.scale = zoom_->value();
   options.dragging_with_shift = move_with_shift_->isChecked();
   for (size_t i = 0; i < options.debug_di.size(); ++i)

@@ -9,7 +9,7 @@
 namespace velk {
 
 void TForm1::BuildLogicEditor() {
-  logic_edit_ = new TfLogicEdit(*document_, options_.logic_edit, this);
+  logic_edit_ = new TfLogicEdit(*document_, options_.logic_edit, options_.can_list, this);
   connect(logic_action_, &QAction::triggered, this, &TForm1::ShowLogicEditor);
 }
 

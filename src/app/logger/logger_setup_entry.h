@@ -1,7 +1,5 @@
 #pragma once
 
-#include "logger/logic_text_access.h"
-
 class QAction;
 class QWidget;
 
@@ -9,10 +7,6 @@ namespace velk {
 
 class EditDocument;
 class LogicCodeEditor;
-
-// The logic editor's text as the logger window reaches it: its lines, and
-// the whole text replaced by new lines as one undo step of the editor.
-LogicTextAccess LogicEditorText(LogicCodeEditor& editor);
 
 // Enables the logic editor's "Logger Setup" entry: it opens the logger
 // window, made here once as a child of `window`, modally over the editor's

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "logger/logic_text_access.h"
+#include "logic/logic_text_access.h"
 
 class QLabel;
 class QModelIndex;

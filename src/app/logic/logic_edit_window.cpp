@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "can/tf_can_list.h"
 #include "editing/logic_reference_lists.h"
 #include "editing/logic_snippets.h"
 #include "editing/logic_text.h"
@@ -23,7 +24,9 @@
 #include "logic/logic_completions.h"
 #include "logic/logic_find_dialog.h"
 #include "logic/logic_lexer.h"
+#include "logic/logic_text_access.h"
 #include "logic/snippet_list.h"
+#include "model/project.h"
 
 namespace velk {
 namespace {
@@ -53,11 +56,11 @@ bool OwnedBy(const QWidget* window, const QWidget* owner) {
 
 }  // namespace
 
-TfLogicEdit::TfLogicEdit(EditDocument& document, Placement placement, QWidget* parent)
+TfLogicEdit::TfLogicEdit(EditDocument& document, Placement placement, Placement can_list, QWidget* parent)
     : QMainWindow(parent, Qt::Window), document_(document) {
   setObjectName("TfLogicEdit");
   setWindowTitle("LogicEdit");
-  BuildLayout();
+  BuildLayout(can_list);
   SetUpEditor();
   // Top and Left are the frame's, as pos() gives them back.
   const QRect placed = PlaceOnScreens(QRect(QPoint(placement.left, placement.top), kWindowSize));
@@ -65,9 +68,8 @@ TfLogicEdit::TfLogicEdit(EditDocument& document, Placement placement, QWidget* p
   move(placed.topLeft());
 }
 
-void TfLogicEdit::BuildLayout() {
-  // The CAN channel lists and the logger setup come in their own windows.
-  for (const char* entry : {"CAN1_RX", "CAN2_RX"}) menuBar()->addAction(entry)->setEnabled(false);
+void TfLogicEdit::BuildLayout(Placement can_list) {
+  QAction* can_rx[] = {menuBar()->addAction("CAN1_RX"), menuBar()->addAction("CAN2_RX")};
   QAction* logger_setup = menuBar()->addAction("Logger Setup");
 
   auto* central = new QWidget(this);
@@ -82,6 +84,10 @@ void TfLogicEdit::BuildLayout() {
   editor_ = new LogicCodeEditor(body);
   editor_->setAccessibleName("Logic text");
   ConnectLoggerSetup(*logger_setup, document_, *editor_, *this);
+  // The channel list works on the text as it stands in the editor, built or not.
+  can_list_ = new TfCanList(document_.project().log, can_list, this);
+  for (size_t bus = 0; bus < std::size(can_rx); ++bus)
+    connect(can_rx[bus], &QAction::triggered, this, [this, bus] { can_list_->Run(bus, LogicEditorText(*editor_)); });
   auto* lists = new QSplitter(Qt::Vertical, body);
   statements_ = new SnippetList(lists);
   statements_->setAccessibleName("Statement snippets");

@@ -14,6 +14,7 @@ class LogicCodeEditor;
 class LogicFindDialog;
 class LogicLexer;
 class SnippetList;
+class TfCanList;
 
 // TfLogicEdit, "LogicEdit": the logic text in a code editor with its
 // colouring, Build (F5, closing, losing activation), the statement snippets
@@ -24,10 +25,11 @@ class TfLogicEdit : public QMainWindow {
   Q_OBJECT
 
  public:
-  // `placement` is FormLogicEdit's Top and Left.
-  TfLogicEdit(EditDocument& document, Placement placement, QWidget* parent = nullptr);
+  // `placement` is FormLogicEdit's Top and Left, `can_list` FormCANList's.
+  TfLogicEdit(EditDocument& document, Placement placement, Placement can_list, QWidget* parent = nullptr);
 
   Placement CurrentPlacement() const { return {y(), x()}; }
+  TfCanList& can_list() { return *can_list_; }
 
   // After every Open: the project's logic text, with nothing to undo and no mark.
   void LoadText();
@@ -53,7 +55,7 @@ class TfLogicEdit : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildLayout();
+  void BuildLayout(Placement can_list);
   void SetUpEditor();
   void KeyUp(int key, Qt::KeyboardModifiers pressed_with);
   void HighlightCaretWord();
@@ -71,6 +73,7 @@ class TfLogicEdit : public QMainWindow {
   SnippetList* left_ = nullptr;
   SnippetList* right_ = nullptr;
   QLabel* status_ = nullptr;
+  TfCanList* can_list_ = nullptr;
   QString last_find_text_;
   bool text_changed_ = false;  // since the text was loaded or handed over
   bool building_ = false;

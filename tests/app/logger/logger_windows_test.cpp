@@ -506,7 +506,7 @@ class LoggerWindowsTest : public QObject {
   void openedFromTheLogicEditorAsOneUndoStep() {
     project_->logic_text = kText;
     QCOMPARE(QString::fromStdString(Build(*project_).status), QString("Logic:Ok"));
-    TfLogicEdit logic(*document_, Placement{});
+    TfLogicEdit logic(*document_, Placement{}, Placement{});
     logic.LoadText();
     logic.show();
     // Typed into the editor, not built yet: the window reads what stands there.
