@@ -436,9 +436,9 @@ class ProjectFilesTest : public QObject {
     TForm1 window(Options());
     QStringList asked;
     Answering({restore ? QMessageBox::Yes : QMessageBox::Discard}, asked, [&] { window.OpenScript(script); });
-    QCOMPARE(asked, QStringList{Recovery(script) + " holds changes to " + script +
-                                " that were not saved when Velk7 last ended.\n"
-                                "Restore them, or discard them and open the script as it was saved?"});
+    QCOMPARE(asked, QStringList{"Velk7 ended without saving the changes to " + script + "; they were kept in " +
+                                Recovery(script) +
+                                ".\nRestore them, or discard them and open the script as it was saved?"});
     QCOMPARE(window.project_file(), script);
     QVERIFY(window.rendering());
     QCOMPARE(ReadAll(script), saved);
@@ -525,7 +525,7 @@ class ProjectFilesTest : public QObject {
     QStringList asked;
     Answering({QMessageBox::Yes}, asked, [&] { window.OpenScript(script); });
     QCOMPARE(asked.size(), 1);
-    QVERIFY(asked[0].startsWith(Recovery(script) + " holds changes to " + script));
+    QVERIFY(asked[0].startsWith("Velk7 ended without saving the changes to " + script));
     QCOMPARE(window.project().Page(1).elements[0].x, 321);
     QVERIFY(Unsaved(window));
     QCOMPARE(ReadAll(script), saved);

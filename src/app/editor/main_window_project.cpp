@@ -234,9 +234,8 @@ std::optional<std::string> TForm1::OfferRecovery(const QString& script) {
     return std::nullopt;
   }
   QMessageBox box(QMessageBox::Question, "Velk7",
-                  recovery + " holds changes to " + script +
-                      " that were not saved when Velk7 last ended.\n"
-                      "Restore them, or discard them and open the script as it was saved?",
+                  "Velk7 ended without saving the changes to " + script + "; they were kept in " + recovery +
+                      ".\nRestore them, or discard them and open the script as it was saved?",
                   QMessageBox::Yes | QMessageBox::Discard, this);
   box.button(QMessageBox::Yes)->setText("Restore");
   if (box.exec() == QMessageBox::Yes) {
