@@ -274,17 +274,37 @@ class ProjectFilesTest : public QObject {
     QVERIFY(!written.contains("a stale scr.txt"));
   }
 
-  void DebSaveNamesAMissingLogoAndWritesNothing() {
+  // A package that cannot be written is told with its reason, and nothing
+  // is left behind.
+  void DebSaveSaysWhyNoPackageIsWritten_data() {
+    QTest::addColumn<bool>("logo");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no logo.png") << false
+                                 << "Package not written: cannot open logo.png in the project folder: "
+                                    "No such file or directory";
+    QTest::newRow("a font gone since the open") << true
+                                                << "Package not written: the script does not load (line 4: Logic Error synt 4! STR = "
+                                                   "FONT_LOAD.1=\"sans20.fon\")";
+  }
+  void DebSaveSaysWhyNoPackageIsWritten() {
+    QFETCH(bool, logo);
+    QFETCH(QString, message);
     const QTemporaryDir copy;
     const QString script = BoxProject(copy.path());
+    if (logo) {
+      QFile::copy(QString(VELK_DEMO) + "/logo.png", copy.filePath("logo.png"));
+      QFile::copy(QString(VELK_DEMO) + "/sans20.fon", copy.filePath("sans20.fon"));
+      Write(script, ReadAll(script).replace("GREND;", "FONT_LOAD.1=\"sans20.fon\";\nGREND;"));
+    }
     TForm1 window(Options());
     window.OpenScript(script);
     QVERIFY(window.rendering());
+    QFile::remove(copy.filePath("sans20.fon"));
     QStringList asked;
     Answering({QMessageBox::Ok}, asked, [&] { QVERIFY(!window.WriteDevicePackage()); });
-    QCOMPARE(asked, QStringList{"Package not written: cannot open logo.png in the project folder: "
-                                "No such file or directory"});
-    QVERIFY(!QFileInfo::exists(copy.filePath("scr.velk")));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith(message), qPrintable(asked[0]));
+    QVERIFY(window.project().log.Lines().back() == asked[0].toStdString());
     QCOMPARE(QDir(copy.path()).entryList({"*.velk*", ".*velk*"}, QDir::Files | QDir::Hidden), QStringList());
   }
 
