@@ -6,10 +6,10 @@
 # run; the input that did it is kept in build-fuzz/artifacts/. What a run
 # learns is kept in build-fuzz/corpus/TARGET/ for the next run.
 # Usage: scripts/fuzz.sh TARGET|all [SECONDS]
-#   TARGET: script_loader png_loader font_loader dbc_reader candump_reader package_writer
+#   TARGET: script_loader png_loader font_loader dbc_reader candump_reader package_writer clipboard_payload
 set -euo pipefail
 cd "$(dirname "$0")/.."
-targets=(script_loader png_loader font_loader dbc_reader candump_reader package_writer)
+targets=(script_loader png_loader font_loader dbc_reader candump_reader package_writer clipboard_payload)
 which=${1:?usage: scripts/fuzz.sh TARGET|all [SECONDS]}
 seconds=${2:-60}
 [ "$which" = all ] || targets=("$which")
@@ -25,6 +25,8 @@ seeds_of() {
     dbc_reader) [ -d "$shared/dbc" ] && ls "$shared"/dbc/*.dbc ;;
     candump_reader) ls examples/demo/drive.log ;;
     package_writer) ls examples/demo/scr.txt examples/demo/thumb.png ;;
+    # Its inputs patch the demo's own copies, which it makes itself.
+    clipboard_payload) ;;
     *) echo "fuzz: no target $1" >&2; exit 64 ;;
   esac
   return 0

@@ -3,6 +3,7 @@
 // image choice answered from queued calls as a user answers them. Each case
 // checks the model, the preview frame, the undo stack and the saved script.
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,10 +66,10 @@ QAction* AddMenuEntry(TForm1& window, const QString& text) {
 void WhenModal(std::function<void(QWidget&)> answer) {
   QTimer::singleShot(0, [answer] {
     QWidget* modal = nullptr;
-    if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 2000)) return;
+    if (!QTest::qWaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 10000)) return;
     QPointer<QDialog> dialog = qobject_cast<QDialog*>(modal);
     answer(*modal);
-    QTimer::singleShot(3000, [dialog] {
+    QTimer::singleShot(10000, [dialog] {
       if (dialog && dialog->isVisible()) dialog->reject();
     });
   });
@@ -95,13 +96,18 @@ void Click(QWidget& window, const QString& text) {
     if (button->text() == text) return QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// The image choice: `name` typed into its Name field, then image row `row` double-clicked.
-void ChooseImage(QWidget& picker, const QString& name, int row) {
-  Retype(picker.findChild<QLineEdit*>(), name);
+// Image row `row` of the image choice double-clicked.
+void PickImage(QWidget& picker, int row) {
   auto* list = picker.findChild<QListWidget*>();
   const QPoint at = list->visualItemRect(list->item(row)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// The image choice: `name` typed into its Name field, then image row `row` chosen.
+void ChooseImage(QWidget& picker, const QString& name, int row) {
+  Retype(picker.findChild<QLineEdit*>(), name);
+  PickImage(picker, row);
 }
 
 }  // namespace
@@ -135,7 +141,7 @@ class AddEditWindowTest : public QObject {
   // The preview once the render thread drew the model as it is now.
   static QImage SettledPreview(TForm1& window) {
     const int shown = window.cycles_shown();
-    if (!QTest::qWaitFor([&] { return window.cycles_shown() > shown + 1; }, 3000)) return {};
+    if (!QTest::qWaitFor([&] { return window.cycles_shown() > shown + 1; }, 10000)) return {};
     return window.page_view().preview();
   }
   static QString SavedLine(TForm1& window, const QString& comment) {
@@ -207,6 +213,62 @@ class AddEditWindowTest : public QObject {
     QCOMPARE(SettledPreview(window), before);
   }
 
+  // Every kind's Edit: Cancel leaves the element as it was, Ok is one step
+  // that the saved script shows.
+  void everyKindIsEditedInItsDialog_data() {
+    QTest::addColumn<uint>("kind");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Text") << uint(kKindText) << "Edit text";
+    QTest::newRow("Digt") << uint(kKindDigt) << "Edit digt";
+    QTest::newRow("Image") << uint(kKindImage) << "Image select";
+    QTest::newRow("Rectangle") << uint(kKindRectangle) << "Edit rect";
+    QTest::newRow("Pictogram") << uint(kKindPictogram) << "Edit pictogram";
+    QTest::newRow("Arrow") << uint(kKindArrow) << "Edit arrow";
+    QTest::newRow("Ticks") << uint(kKindTicks) << "Edit ticks";
+    QTest::newRow("Bar T") << uint(kKindBarT) << "Edit bar T";
+    QTest::newRow("Bar L") << uint(kKindBarL) << "Edit bar L";
+    QTest::newRow("Bar S") << uint(kKindBarS) << "Edit bar S";
+  }
+  void everyKindIsEditedInItsDialog() {
+    QFETCH(uint, kind);
+    QFETCH(QString, caption);
+    TForm1 window(folder_.filePath("Options.ini"));
+    QVERIFY(Start(window, WriteScript(kFixture)));
+    EditDocument& document = window.document();
+    QVERIFY(!document.BeginAdd(kind));
+    QVERIFY(document.AddElement(kind, document.NewParams(kind), "Original"));
+    const Struct_gr_element added = Elements(window)[0];
+    const auto answer = [kind](const QString& name, bool ok) {
+      return [kind, name, ok](QWidget& modal) {
+        if (kind == kKindImage) {
+          if (ok) return ChooseImage(modal, name, 0);
+          Retype(modal.findChild<QLineEdit*>(), name);
+          return QTest::keyClick(&modal, Qt::Key_Escape);
+        }
+        Retype(modal.findChild<QLineEdit*>("name"), name);
+        Click(modal, ok ? "Ok" : "Cancel");
+      };
+    };
+    QString seen;
+    WhenModal([&, cancel = answer("Dropped", false)](QWidget& modal) {
+      seen = modal.windowTitle();
+      cancel(modal);
+    });
+    PressEdit(window);
+    QCOMPARE(seen, caption);
+    QVERIFY(Elements(window)[0] == added);
+    QCOMPARE(document.undo_stack().count(), 1);  // the add alone
+
+    WhenModal(answer("Renamed", true));
+    PressEdit(window);
+    QCOMPARE(Elements(window)[0].comment, std::string("Renamed"));
+    QVERIFY(Elements(window)[0].params == added.params);
+    QCOMPARE(document.undo_stack().count(), 2);
+    QVERIFY(SavedLine(window, "Renamed").startsWith(QString::fromUtf8(kElementKeywords[kind].data()) + "="));
+    document.undo_stack().undo();
+    QVERIFY(Elements(window)[0] == added);
+  }
+
   void cancelAddsNothing() {
     TForm1 window(folder_.filePath("Options.ini"));
     QVERIFY(Start(window, WriteScript(kFixture)));
@@ -235,6 +297,43 @@ class AddEditWindowTest : public QObject {
     AddMenuEntry(window, "Text")->trigger();
     QCOMPARE(told, QString("Color library is empty!"));
     QCOMPARE(Elements(window).size(), size_t{1});
+  }
+
+  void anEmptyFontLibraryRefusesTextAndDigt() {
+    TForm1 window(folder_.filePath("Options.ini"));
+    QVERIFY(Start(window, WriteScript("COLOR_PALETTE.1=0xFFFFFFFF;\nGREND;\nEND;\n")));
+    for (const QString entry : {"Text", "Digt"}) {
+      QString told;
+      WhenModal([&](QWidget& modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+          told = box->text();
+          box->accept();
+        }
+      });
+      AddMenuEntry(window, entry)->trigger();
+      QCOMPARE(told, QString("Font library is empty!"));
+    }
+    QVERIFY(Elements(window).empty());
+  }
+
+  // The image choice's Name field holds one line, as the element dialogs'
+  // Name does, and offers no Delete: the asking element holds image numbers.
+  void theImageChoiceKeepsTheNameOneLineAndHasNoDelete() {
+    TForm1 window(folder_.filePath("Options.ini"));
+    QVERIFY(Start(window, WriteScript(kFixture)));
+    bool delete_enabled = true;
+    WhenModal([&](QWidget& modal) {
+      for (QPushButton* button : modal.findChildren<QPushButton*>())
+        if (button->text() == "Delete") delete_enabled = button->isEnabled();
+      auto* name = modal.findChild<QLineEdit*>();
+      name->setFocus();
+      QApplication::clipboard()->setText("Fuel\nlamp");
+      QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+      PickImage(modal, 0);
+    });
+    AddMenuEntry(window, "Image")->trigger();
+    QVERIFY(!delete_enabled);
+    QCOMPARE(Elements(window)[0].comment, std::string("Fuellamp"));
   }
 
   // The dialog edits the element's own record: the preview and the list

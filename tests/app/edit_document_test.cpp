@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "editing/paste_elements.h"
 #include "editing/selection.h"
 #include "model/project.h"
 #include "script/open_project.h"
@@ -222,21 +225,29 @@ TEST_F(EditDocumentTest, TellsTheWindowWhatToShowAfterEveryAction) {
   EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 4}, {1, 4}, {1, 4}, {2, -1}}));
 }
 
-// The elements of every page and the script they write.
+// The elements of every page, the group records but their open state
+// (opening and closing a group is no step), the next group number and the
+// script they write.
 struct Snapshot {
   std::array<std::vector<Struct_gr_element>, kPageCount> pages;
+  std::vector<std::tuple<int, int, std::string>> groups;
+  int next_group = 0;
   std::vector<std::string> script;
 };
 
 Snapshot Take(const Project& project) {
   Snapshot snapshot;
   for (size_t page = 0; page < kPageCount; ++page) snapshot.pages[page] = project.pages[page].elements;
+  for (const GroupRecord& record : project.groups) snapshot.groups.emplace_back(record.page, record.number, record.name);
+  snapshot.next_group = project.next_group;
   WriteScript(project, snapshot.script);
   return snapshot;
 }
 
 void ExpectSame(const Snapshot& seen, const Snapshot& expected) {
   EXPECT_EQ(seen.script, expected.script);
+  EXPECT_EQ(seen.groups, expected.groups);
+  EXPECT_EQ(seen.next_group, expected.next_group);
   for (size_t page = 0; page < kPageCount; ++page) {
     ASSERT_EQ(seen.pages[page].size(), expected.pages[page].size()) << "page " << page + 1;
     for (size_t i = 0; i < seen.pages[page].size(); ++i)
@@ -268,10 +279,16 @@ class RandomSession {
 
   void Edit() {
     const std::array<Arrow, 4> arrows = {Arrow::kLeft, Arrow::kRight, Arrow::kUp, Arrow::kDown};
-    switch (Pick(13)) {
+    switch (Pick(19)) {
       case 0: Drag(); break;
       case 11: Add(); break;
       case 12: DialogEdit(); break;
+      case 13: document_.CreateGroup("group " + std::to_string(Pick(100))); break;
+      case 14: JoinOrLeave(); break;
+      case 15: document_.RenameGroup("renamed " + std::to_string(Pick(100))); break;
+      case 16: Copy(); break;
+      case 17: Paste(); break;
+      case 18: document_.SwapPages(1 + Pick(4), 1 + Pick(4)); break;
       case 1: document_.WindowArrow(arrows[static_cast<size_t>(Pick(4))], Pick(2) == 1, true); break;
       case 2: document_.ListArrow(arrows[static_cast<size_t>(Pick(4))], true, Pick(2) == 1); break;
       case 3: document_.TypePosition(Pick(2) ? Axis::kX : Axis::kY, Pick(10) == 0 ? INT32_MIN + Pick(2) : Pick(1200) - 100); break;
@@ -284,7 +301,10 @@ class RandomSession {
       case 6: ChooseEntry(PanelRow::kInput, document_.state().panel.input); break;
       case 7: document_.MoveUp(); break;
       case 8: document_.MoveDown(); break;
-      case 9: document_.DeleteSelected(); break;
+      case 9:
+        // A GROUP entry asks first: Yes deletes the group with its members.
+        if (document_.DeleteSelected() == DeleteOutcome::kGroupEntry && Pick(2)) document_.DeleteGroup();
+        break;
       default: document_.WindowArrow(arrows[static_cast<size_t>(Pick(4))], false, true);
     }
   }
@@ -340,6 +360,26 @@ class RandomSession {
     document_.ReleaseCanvas(At(x, y));
   }
 
+  // Add to group: one of the page's groups, or "Remove from group".
+  void JoinOrLeave() {
+    const std::optional<GroupChoices> choices = document_.OfferedGroups();
+    if (!choices) return;
+    if (choices->member && Pick(2)) document_.LeaveGroup();
+    else if (!choices->groups.empty())
+      document_.JoinGroup(choices->groups[static_cast<size_t>(Pick(static_cast<int>(choices->groups.size())))]);
+  }
+
+  // The clipboard between copies: the last payload copied.
+  void Copy() {
+    const PayloadWrite copy = document_.Copy();
+    if (!copy.bytes.empty()) clipboard_ = copy.bytes;
+  }
+  void Paste() {
+    if (clipboard_.empty()) return;
+    const PayloadRead read = document_.ReadPaste(clipboard_);
+    if (read.refusal.empty()) document_.Paste(read.content, PastedGroupName(read.content));
+  }
+
   void ChooseEntry(PanelRow which, const NameRow& row) {
     if (row.entries.empty()) return;
     if (row.instance_shown && Pick(2)) document_.ChooseNameInstance(which, 1 + Pick(row.instance_count));
@@ -348,6 +388,7 @@ class RandomSession {
 
   EditDocument& document_;
   std::mt19937 random_;
+  std::vector<uint8_t> clipboard_;
 };
 
 TEST(EditDocumentSession, FiveHundredRandomEditsUndoToTheStartAndRedoToTheEnd) {
@@ -373,6 +414,12 @@ TEST(EditDocumentSession, FiveHundredRandomEditsUndoToTheStartAndRedoToTheEnd) {
   ASSERT_NE(end.script, start.script) << "the session edited nothing";
   QUndoStack& stack = document.undo_stack();
   ASSERT_GT(stack.count(), 0);
+  // The session's steps take in the group, clipboard and page commands.
+  std::set<QString> steps;
+  for (int i = 0; i < stack.count(); ++i) steps.insert(stack.text(i));
+  for (const char* step : {"Create group", "Join group", "Leave group", "Rename group", "Delete group", "Paste",
+                           "Swap pages"})
+    EXPECT_TRUE(steps.contains(step)) << step;
 
   while (stack.canUndo()) stack.undo();
   ExpectSame(Take(*project), start);

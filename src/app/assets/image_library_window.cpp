@@ -19,7 +19,9 @@
 #include "assets/image_row_delegate.h"
 #include "editing/image_library_edits.h"
 #include "editor/edit_document.h"
+#include "editor/line_field_validator.h"
 #include "model/project.h"
+#include "script/loader.h"
 
 namespace velk {
 namespace {
@@ -65,8 +67,8 @@ TfImage::TfImage(EditDocument& document, QRect placement, QWidget* parent)
       choose_file_(ChoosePng) {
   auto* import = new QPushButton(QStringLiteral("Import"), this);
   auto* replace = new QPushButton(QStringLiteral("Replac..."), this);
-  auto* remove = new QPushButton(QStringLiteral("Delete"), this);
-  for (QPushButton* button : {import, replace, remove}) button->setAutoDefault(false);
+  remove_ = new QPushButton(QStringLiteral("Delete"), this);
+  for (QPushButton* button : {import, replace, remove_}) button->setAutoDefault(false);
   background_->addItems({QStringLiteral("Black"), QStringLiteral("White")});
   auto* background_label = new QLabel(QStringLiteral("Fon:"), this);
   background_label->setBuddy(background_);
@@ -74,7 +76,7 @@ TfImage::TfImage(EditDocument& document, QRect placement, QWidget* parent)
   auto* bar = new QHBoxLayout;
   bar->addWidget(import);
   bar->addWidget(replace);
-  bar->addWidget(remove);
+  bar->addWidget(remove_);
   bar->addSpacing(12);
   bar->addWidget(background_label);
   bar->addWidget(background_);
@@ -90,10 +92,12 @@ TfImage::TfImage(EditDocument& document, QRect placement, QWidget* parent)
   list_->setUniformItemSizes(true);
   list_->setAccessibleName(QStringLiteral("Images"));
   name_label_->setBuddy(name_edit_);
+  // The Name becomes an element's comment: one line within the loader's limit.
+  name_edit_->setValidator(new LineFieldValidator(kMaxLineBytes, LineKind::kComment, name_edit_));
 
   connect(import, &QPushButton::clicked, this, &TfImage::Import);
   connect(replace, &QPushButton::clicked, this, &TfImage::Replace);
-  connect(remove, &QPushButton::clicked, this, &TfImage::Delete);
+  connect(remove_, &QPushButton::clicked, this, &TfImage::Delete);
   connect(background_, &QComboBox::currentIndexChanged, this, [this](int choice) {
     delegate_->SetBackground(choice == 1 ? Qt::white : Qt::black);
     list_->viewport()->update();
@@ -120,6 +124,7 @@ void TfImage::SetLibrary(int preselected) {
   name_ = nullptr;
   preselected_ = preselected;
   setWindowTitle(QStringLiteral("Image Lib"));
+  remove_->setEnabled(true);
   name_label_->hide();
   name_edit_->hide();
 }
@@ -129,6 +134,9 @@ void TfImage::SetPicker(int preselected, std::string* name) {
   name_ = name;
   preselected_ = preselected;
   setWindowTitle(QStringLiteral("Image select"));
+  // A delete renumbers the images, and the dialog or element that asked
+  // holds an image number from before.
+  remove_->setEnabled(false);
   name_edit_->setText(name ? FromUtf8(*name) : QString());
   name_label_->show();
   name_edit_->show();
@@ -136,7 +144,9 @@ void TfImage::SetPicker(int preselected, std::string* name) {
 
 int TfImage::Run() {
   chosen_index_ = -1;
-  return exec() == QDialog::Accepted && chosen() ? 1 : 0;
+  const int result = exec() == QDialog::Accepted && chosen() ? 1 : 0;
+  name_ = nullptr;  // the caller's text is its own again
+  return result;
 }
 
 void TfImage::showEvent(QShowEvent* event) {

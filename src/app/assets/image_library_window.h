@@ -76,6 +76,7 @@ class TfImage : public QDialog {
   bool picker_ = false;
   int preselected_ = -1;
   int chosen_index_ = -1;
+  QPushButton* remove_ = nullptr;
 };
 
 }  // namespace velk

@@ -5,24 +5,34 @@
 
 #include "editing/add_element.h"
 #include "editing/apply_move.h"
+#include "editing/copy_selection.h"
 #include "editing/delete_element.h"
 #include "editing/element_list.h"
 #include "editing/page_selector.h"
 #include "editing/palette_edits.h"
+#include "editing/paste_elements.h"
 #include "editing/reorder.h"
 #include "editing/selection.h"
+#include "editing/swap_pages.h"
 #include "editor/commands/add_element_command.h"
 #include "editor/commands/change_colour_command.h"
 #include "editor/commands/change_records_command.h"
+#include "editor/commands/create_group_command.h"
 #include "editor/commands/delete_element_command.h"
+#include "editor/commands/delete_group_command.h"
 #include "editor/commands/element_records.h"
+#include "editor/commands/group_record_change.h"
 #include "editor/commands/delete_image_command.h"
 #include "editor/commands/image_library_records.h"
 #include "editor/commands/import_image_command.h"
 #include "editor/commands/replace_image_command.h"
 #include "editor/commands/font_edit_command.h"
 #include "editor/commands/move_elements_command.h"
+#include "editor/commands/move_to_group_command.h"
+#include "editor/commands/paste_command.h"
+#include "editor/commands/rename_group_command.h"
 #include "editor/commands/reorder_command.h"
+#include "editor/commands/swap_pages_command.h"
 #include "emulation/emulator.h"
 #include "model/project.h"
 
@@ -239,20 +249,23 @@ void EditDocument::MoveDown() {
   Push(command.release());
 }
 
-void EditDocument::DeleteSelected() {
+DeleteOutcome EditDocument::DeleteSelected() {
   nudge_key_ = 0;
   std::unique_ptr<QUndoCommand> command;
+  DeleteOutcome outcome = DeleteOutcome::kNothing;
   {
     std::lock_guard lock(model_);
     const int index = SelectedElement(project_, state_);
     if (index >= 0) {
       const int page = state_.page;
       Struct_gr_element element = project_.Page(page).elements[static_cast<size_t>(index)];
-      if (DeleteSelectedElement(project_, state_) == DeleteOutcome::kDeleted)
+      outcome = DeleteSelectedElement(project_, state_);
+      if (outcome == DeleteOutcome::kDeleted)
         command = std::make_unique<DeleteElementCommand>(*this, page, static_cast<size_t>(index), std::move(element));
     }
   }
   Push(command.release());
+  return outcome;
 }
 
 Palette EditDocument::ColourPalette() {
@@ -382,12 +395,191 @@ void EditDocument::FinishEdit(const ElementEdit& edit, bool ok) {
       element.params = edit.before.params;
       element.comment = edit.before.comment;
       element.drawn_bounds = edit.before.drawn_bounds;
-    } else if (element != edit.before) {
-      ElementRecords records{edit.page, edit.index, {edit.index}, {edit.before}, {element}};
+    } else if (element.params != edit.before.params || element.comment != edit.before.comment) {
+      // The drawn bounds follow what a DIGT shows each cycle: no edit of its own.
+      Struct_gr_element before = element;
+      before.params = edit.before.params;
+      before.comment = edit.before.comment;
+      RefreshDrawnBounds(project_, before);
+      ElementRecords records{edit.page, edit.index, {edit.index}, {std::move(before)}, {element}};
       command = std::make_unique<ChangeRecordsCommand>(*this, std::move(records), "Edit");
     }
   }
   Push(command.release());
+}
+
+// Groups, the clipboard and the page tools: the window has asked its
+// questions; each change is one command.
+
+std::optional<GroupChoices> EditDocument::OfferedGroups() {
+  std::lock_guard lock(model_);
+  return GroupChoicesFor(project_, state_);
+}
+
+bool EditDocument::CanCreateGroup() {
+  std::lock_guard lock(model_);
+  return velk::CanCreateGroup(project_, state_);
+}
+
+std::optional<std::string> EditDocument::CreateGroupRefusal() {
+  std::lock_guard lock(model_);
+  return velk::CreateGroupRefusal(project_, state_);
+}
+
+bool EditDocument::CreateGroup(const std::string& name) {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    const int index = SelectedElement(project_, state_);
+    if (index >= 0) {
+      const size_t at = static_cast<size_t>(index);
+      const Struct_gr_element member = project_.Page(state_.page).elements[at];
+      GroupRecordChange group = TakeNextGroup(project_);
+      if (velk::CreateGroup(project_, state_, name) != 0) {
+        TakeGroupAfter(project_, group);
+        const std::vector<Struct_gr_element>& elements = project_.Page(state_.page).elements;
+        command = std::make_unique<CreateGroupCommand>(*this, state_.page, at, elements[at], member, elements[at + 1],
+                                                       std::move(group));
+      }
+    }
+  }
+  const bool created = command != nullptr;
+  Push(command.release());
+  return created;
+}
+
+template <typename Move>
+bool EditDocument::RecordGroupMove(const QString& text, Move move) {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    const int index = SelectedElement(project_, state_);
+    if (index >= 0) {
+      const Struct_gr_element before = project_.Page(state_.page).elements[static_cast<size_t>(index)];
+      if (const std::optional<GroupMove> moved = move())
+        command = std::make_unique<MoveToGroupCommand>(*this, text, state_.page, *moved, before,
+                                                       project_.Page(state_.page).elements[moved->to]);
+    }
+  }
+  const bool moved = command != nullptr;
+  Push(command.release());
+  return moved;
+}
+
+bool EditDocument::JoinGroup(int group) {
+  return RecordGroupMove("Join group", [&] { return velk::JoinGroup(project_, state_, group); });
+}
+
+bool EditDocument::LeaveGroup() {
+  return RecordGroupMove("Leave group", [&] { return velk::LeaveGroup(project_, state_); });
+}
+
+std::optional<std::string> EditDocument::SelectedGroupName() {
+  std::lock_guard lock(model_);
+  if (SelectedGroupEntry(project_, state_) == 0) return std::nullopt;
+  return project_.Page(state_.page).elements[static_cast<size_t>(SelectedElement(project_, state_))].comment;
+}
+
+bool EditDocument::RenameGroup(const std::string& name) {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  bool renamed = false;
+  {
+    std::lock_guard lock(model_);
+    const int group = SelectedGroupEntry(project_, state_);
+    if (group != 0) {
+      const size_t index = static_cast<size_t>(SelectedElement(project_, state_));
+      const std::string before = project_.Page(state_.page).elements[index].comment;
+      const std::string record_before = project_.groups[static_cast<size_t>(group)].name;
+      renamed = velk::RenameGroup(project_, state_, name);
+      // The entry shows the record's name; a step only when one of them changed.
+      if (renamed && (before != name || record_before != name))
+        command = std::make_unique<RenameGroupCommand>(*this, state_.page, index, group, before, record_before, name);
+    }
+  }
+  Push(command.release());
+  return renamed;
+}
+
+bool EditDocument::DeleteGroup() {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    PlacedElements deleted = velk::DeleteGroup(project_, state_);
+    if (!deleted.empty()) command = std::make_unique<DeleteGroupCommand>(*this, state_.page, std::move(deleted));
+  }
+  const bool deleted = command != nullptr;
+  Push(command.release());
+  return deleted;
+}
+
+PayloadWrite EditDocument::Copy() {
+  nudge_key_ = 0;
+  std::lock_guard lock(model_);
+  const std::optional<ClipboardContent> content = CopySelection(project_, state_);
+  return content ? WritePayload(*content) : PayloadWrite{};
+}
+
+bool EditDocument::LogicAccepted() {
+  std::lock_guard lock(model_);
+  return project_.logic_valid;
+}
+
+PayloadRead EditDocument::ReadPaste(std::span<const uint8_t> block) {
+  PayloadRead read = ReadPayload(block);
+  if (!read.refusal.empty()) return read;
+  std::lock_guard lock(model_);
+  if (std::optional<std::string> refusal = PasteRefusal(project_, state_, read.content)) return {{}, *refusal};
+  return read;
+}
+
+bool EditDocument::Paste(const ClipboardContent& content, const std::string& group_name) {
+  nudge_key_ = 0;
+  std::unique_ptr<QUndoCommand> command;
+  {
+    std::lock_guard lock(model_);
+    GroupRecordChange group = TakeNextGroup(project_);
+    PlacedElements placed = PasteContent(project_, state_, content, group_name);
+    TakeGroupAfter(project_, group);
+    if (!placed.empty())
+      command = std::make_unique<PasteCommand>(*this, state_.page, std::move(placed),
+                                               content.group ? std::optional(group) : std::nullopt);
+  }
+  const bool pasted = command != nullptr;
+  Push(command.release());
+  return pasted;
+}
+
+bool EditDocument::SwapPages(int p, int q) {
+  nudge_key_ = 0;
+  bool swapped = false;
+  {
+    std::lock_guard lock(model_);
+    swapped = velk::SwapPages(project_, p, q);
+  }
+  Push(swapped ? new SwapPagesCommand(*this, p, q) : nullptr);
+  return swapped;
+}
+
+void EditDocument::ListAfterSwap() {
+  {
+    std::lock_guard lock(model_);
+    velk::ListAfterSwap(project_, state_);
+  }
+  Announce();
+}
+
+std::optional<EnableList> EditDocument::EnableListOfSelected() {
+  std::lock_guard lock(model_);
+  return EnableListFor(project_, state_);
+}
+
+void EditDocument::ReapplyRows() {
+  nudge_key_ = 0;
+  RecordApply(0, true, [&] { velk::ReapplyRows(project_, state_); });
 }
 
 void EditDocument::Reveal(int page, size_t index) { RevealElement(project_, state_, page, index); }
@@ -405,6 +597,24 @@ void EditDocument::DeleteAt(int page, size_t index) {
   const int row = state_.selected_row;
   DeleteElement(project_, page, index);
   SettleAfterDelete(project_, state_, row);
+}
+
+void EditDocument::DeletePlaced(int page, const PlacedElements& placed) {
+  if (placed.empty()) return;
+  RevealElement(project_, state_, page, placed.front().index);
+  if (state_.page != page) return;
+  const int row = state_.selected_row;
+  TakePlaced(project_, page, placed);
+  SettleAfterDelete(project_, state_, row);
+}
+
+void EditDocument::SwapAgain(int p, int q) {
+  {
+    std::lock_guard lock(model_);
+    velk::SwapPages(project_, p, q);
+    velk::ListAfterSwap(project_, state_);
+  }
+  Announce();
 }
 
 void EditDocument::Announce() { Q_EMIT Changed(state_.page, SelectedElement(project_, state_)); }

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "editing/canvas_mouse.h"
+#include "editing/clipboard_payload.h"
+#include "editing/delete_element.h"
 #include "editing/editor_keys.h"
 #include "editing/editor_state.h"
+#include "editing/enable_list.h"
+#include "editing/groups.h"
 #include "editing/image_library_edits.h"
 #include "editing/font_library_edits.h"
 #include "editing/name_rows.h"
@@ -71,7 +76,9 @@ class EditDocument : public QObject {
   void ChooseNameInstance(PanelRow which, int instance);
   void MoveUp();
   void MoveDown();
-  void DeleteSelected();
+  // A GROUP entry is not deleted here (kGroupEntry): the window asks first
+  // and then calls DeleteGroup.
+  DeleteOutcome DeleteSelected();
 
   // Adding an element (the Add menu and the tool buttons). BeginAdd sets the
   // spin edits to the kind's presets and says what refuses the add (an empty
@@ -117,12 +124,45 @@ class EditDocument : public QObject {
   FontResult ReplaceFont(size_t entry, std::string_view name);
   FontResult RemoveFont(size_t entry);
 
+  // Groups, the clipboard and the page tools (editor/main_window_groups.cpp).
+  // The window asks its questions (TfGroup, TfAddToGroup, TfSwapPage,
+  // TfEnableList and the message boxes) between these calls; every change
+  // of the model is one undo step.
+  std::optional<GroupChoices> OfferedGroups();  // for the selected element; nothing for none or a GROUP entry
+  bool CanCreateGroup();
+  std::optional<std::string> CreateGroupRefusal();
+  bool CreateGroup(const std::string& name);
+  bool JoinGroup(int group);
+  bool LeaveGroup();
+  std::optional<std::string> SelectedGroupName();  // the selected GROUP entry's name
+  bool RenameGroup(const std::string& name);       // one step when the name changed
+  bool DeleteGroup();
+  // Copy: the payload of the selection, or why there is none (both empty
+  // without a selected row).
+  PayloadWrite Copy();
+  // Paste needs the logic-valid flag, as the page swap does.
+  bool LogicAccepted();
+  // A block from the clipboard checked whole, and then whether the current
+  // page can take it (the group limit, room on the page).
+  PayloadRead ReadPaste(std::span<const uint8_t> block);
+  bool Paste(const ClipboardContent& content, const std::string& group_name);
+  bool SwapPages(int p, int q);
+  // After the swap window closed, however: the current page listed anew.
+  void ListAfterSwap();
+  std::optional<EnableList> EnableListOfSelected();
+  // The enable list's Enter: the Visible and Input rows applied to the
+  // selected element again; a step when its links changed.
+  void ReapplyRows();
+
   // For the commands, under the model lock: shows element `index` of `page`
   // selected; puts the rotation of a reorder on its page; deletes element
-  // `index` of `page` as Delete does.
+  // `index` of `page` as Delete does, or a group's elements as its delete
+  // does. SwapAgain takes the lock itself and tells the window.
   void Reveal(int page, size_t index);
   void Rotate(int page, const Rotation& rotation);
   void DeleteAt(int page, size_t index);
+  void DeletePlaced(int page, const PlacedElements& placed);
+  void SwapAgain(int p, int q);
   // Tells the window what to show now: the current page and the selected element (-1 none).
   void Announce();
 
@@ -139,6 +179,9 @@ class EditDocument : public QObject {
   ImageEditOutcome RecordImageEdit(std::optional<size_t> index, Edit edit);
   template <typename Change>
   FontResult RecordFontEdit(const char* text, Change change);
+  // Runs a join or a leave and records where it took the element.
+  template <typename Move>
+  bool RecordGroupMove(const QString& text, Move move);
   enum class Run { kNudge, kTypeX, kTypeY };
   int RunKey(Run run);
 

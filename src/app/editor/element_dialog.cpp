@@ -27,9 +27,9 @@ QString FromUtf8(std::string_view text) {
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-QLineEdit* LineField(size_t limit, QWidget* parent) {
+QLineEdit* LineField(size_t limit, LineKind kind, QWidget* parent) {
   auto* line = new QLineEdit(parent);
-  line->setValidator(new LineFieldValidator(limit, line));
+  line->setValidator(new LineFieldValidator(limit, kind, line));
   return line;
 }
 
@@ -85,7 +85,9 @@ QWidget* ElementDialog::MakeControl(const FormField& field, size_t row) {
   switch (field.control) {
     case Control::kName:
     case Control::kText: {
-      QLineEdit* line = LineField(field.control == Control::kName ? kMaxLineBytes : kMaxTextBytes, this);
+      const bool name = field.control == Control::kName;
+      QLineEdit* line = LineField(name ? kMaxLineBytes : kMaxTextBytes,
+                                  name ? LineKind::kComment : LineKind::kQuotedText, this);
       connect(line, &QLineEdit::textChanged, this, [this, row](const QString& text) { Typed(row, text); });
       return line;
     }

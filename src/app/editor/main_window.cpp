@@ -98,6 +98,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   image_library_ = new TfImage(*document_, options_.image_lib, this);
   font_library_ = new TfFont(*document_, this);
   BuildElementDialogs();
+  BuildGroupWindows();
   connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
@@ -191,7 +192,7 @@ void TForm1::BuildLayout() {
   for (int page = 1; page <= 10; ++page) page_box_->addItem(QString::number(page));
   connect(page_box_, &QComboBox::currentIndexChanged, this, [this](int index) { ChoosePage(index + 1); });
   page_box_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  page_box_->addAction("SWAP")->setEnabled(false);  // the page swap comes with the page tools
+  page_box_->addAction("SWAP", this, &TForm1::SwapPageCommand);
   top->addWidget(page_box_);
   top->addStretch();
   column->addLayout(top);

@@ -39,9 +39,13 @@ class ElementListView;
 class ElementPropertyPanel;
 class PageView;
 class Render;
+class TfAddToGroup;
 class TfDebugADC;
+class TfEnableList;
+class TfGroup;
 class TfHelp;
 class TfLog;
+class TfSwapPage;
 struct Project;
 struct RenderedCycle;
 
@@ -84,6 +88,24 @@ class TForm1 : public QMainWindow {
   QString StatusText(int panel) const;
   // After a preview cycle: the HI/LO texts of the list's rows on screen read again.
   void RefreshListLevels();
+
+  // Groups, the clipboard and the page tools (main_window_groups.cpp): the
+  // popup's Copy, Paste, Create to group, Add to group1 and its "Add to
+  // group2" submenu, their keys, Delete with a GROUP entry's question, the
+  // page selector's SWAP and the enable list (Shift+E).
+  void CopyCommand();
+  void PasteCommand();
+  void CreateGroupCommand();
+  void AddToGroupCommand();
+  // Edit on a GROUP entry: its name in the "Edit group" window.
+  void EditGroupEntry();
+  void DeleteCommand();
+  void SwapPageCommand();
+  void EnableListCommand();
+  TfGroup& group_window() { return *group_window_; }
+  TfAddToGroup& add_to_group_window() { return *add_to_group_window_; }
+  TfSwapPage& swap_page_window() { return *swap_page_window_; }
+  TfEnableList& enable_list_window() { return *enable_list_window_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -170,6 +192,18 @@ class TForm1 : public QMainWindow {
   std::vector<QAction*> add_actions_;
   std::map<uint32_t, ElementDialog*> dialogs_;  // made once, one per kind
   std::optional<EditDocument::ElementEdit> live_edit_;  // the element a dialog edits now
+
+  // Groups, the clipboard and the page tools: their windows, made once.
+  void BuildGroupWindows();
+  // The popup's "Add to group2", made anew each time the popup opens.
+  void FillAddToGroup2();
+  // Ctrl+C, Ctrl+V, Shift+E, Shift+G and Ctrl+G; true when the key was taken.
+  bool GroupKey(int key, Qt::KeyboardModifiers modifiers);
+  void Inform(const std::string& text);
+  TfGroup* group_window_ = nullptr;
+  TfAddToGroup* add_to_group_window_ = nullptr;
+  TfSwapPage* swap_page_window_ = nullptr;
+  TfEnableList* enable_list_window_ = nullptr;
 
   // The project's files beyond open and save (editor/main_window_project.cpp):
   // New Project..., DebSave, Recent Projects, Export Page... and the recovery

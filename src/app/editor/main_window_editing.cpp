@@ -76,7 +76,9 @@ QWidget* TForm1::BuildElementPanel(QWidget* parent) {
   connect(list_, &ElementListView::RowDoubleClicked, this, [this](int row) {
     if (document_->DoubleClickRow(row) == DoubleClickAction::kEdit) EditCommand();
   });
-  connect(list_, &ElementListView::PopupAt, this, [this](QPoint at) { popup_->popup(at); });
+  connect(list_, &ElementListView::PopupAt, this, [this](QPoint at) {
+    if (!editing_lock_) popup_->popup(at);  // every entry edits the project
+  });
   panel_->SetHooks({
       .type_position = [this](Axis axis, int32_t value) { document_->TypePosition(axis, value); },
       .end_typing = [this] { document_->EndRun(); },
@@ -93,26 +95,12 @@ void TForm1::BuildPopupMenu() {
   popup_->addAction("Edit...", this, &TForm1::EditCommand);
   popup_->addAction("Up", document_.get(), &EditDocument::MoveUp);
   popup_->addAction("Down", document_.get(), &EditDocument::MoveDown);
-  popup_->addAction("Delete", document_.get(), &EditDocument::DeleteSelected);
-  popup_->addAction("Copy")->setEnabled(false);  // the clipboard and groups come later
-  popup_->addAction("Paste")->setEnabled(false);
-  popup_->addAction("Create to group")->setEnabled(false);
-  popup_->addAction("Add to group1")->setEnabled(false);
-  // "Add to group2" is made anew each time the menu opens, for an element
-  // that is not a GROUP entry; its groups come with the group commands.
-  connect(popup_, &QMenu::aboutToShow, this, [this] {
-    delete add_to_group2_;
-    add_to_group2_ = nullptr;
-    bool element = false;
-    {
-      std::lock_guard lock(model_);
-      const int index = SelectedElement(*project_, editor_);
-      element = index >= 0 && project_->Page(editor_.page).elements[static_cast<size_t>(index)].kind != kKindGroup;
-    }
-    if (!element) return;
-    add_to_group2_ = popup_->addMenu("Add to group2");
-    add_to_group2_->setEnabled(false);
-  });
+  popup_->addAction("Delete", this, &TForm1::DeleteCommand);
+  popup_->addAction("Copy", this, &TForm1::CopyCommand);
+  popup_->addAction("Paste", this, &TForm1::PasteCommand);
+  popup_->addAction("Create to group", this, &TForm1::CreateGroupCommand);
+  popup_->addAction("Add to group1", this, &TForm1::AddToGroupCommand);
+  connect(popup_, &QMenu::aboutToShow, this, &TForm1::FillAddToGroup2);
 }
 
 void TForm1::MirrorEditor() {
@@ -162,7 +150,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 bool TForm1::EditorKey(QKeyEvent& key) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (key.key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
-    document_->DeleteSelected();  // even from a spin or offset edit: the window sees the key first
+    DeleteCommand();  // even from a spin or offset edit: the window sees the key first
     return true;
   }
   // A focused spin or offset edit claims its own undo and redo keys before the
@@ -177,19 +165,19 @@ bool TForm1::EditorKey(QKeyEvent& key) {
     document_->undo_stack().redo();
     return true;
   }
-  // The keys of windows still to come are the window's all the same, so
-  // that a focused spin edit never pastes or copies its own text on them.
+  // Ctrl+C and Ctrl+V are the window's, so that a focused spin edit never
+  // copies or pastes its own text on them.
+  if (GroupKey(key.key(), modifiers)) return true;
+  // The keys of windows still to come are the window's all the same.
   const bool ctrl = modifiers == Qt::ControlModifier;
   if (ctrl && key.key() == Qt::Key_E) {
     EditCommand();
     return true;
   }
-  if (ctrl && (key.key() == Qt::Key_C || key.key() == Qt::Key_V)) return true;
   if (ctrl && key.key() == Qt::Key_L) {
     if (logic_action_->isEnabled()) logic_action_->trigger();
     return true;
   }
-  if (modifiers == Qt::ShiftModifier && key.key() == Qt::Key_E) return editor_.selected_row >= 0;
   // Ctrl+Z and Ctrl+X exactly: Ctrl+Shift+Z is Redo, never also Up.
   if (modifiers == Qt::ControlModifier && key.key() == Qt::Key_Z) {
     document_->MoveUp();

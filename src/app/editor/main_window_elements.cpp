@@ -43,7 +43,7 @@ int TForm1::ChooseImage(int preselected, std::string& name) {
 void TForm1::AddCommand(uint32_t kind) {
   if (editing_lock_) return;
   if (const std::optional<std::string> refusal = document_->BeginAdd(kind)) {
-    QMessageBox::information(this, windowTitle(), QString::fromStdString(*refusal));
+    QMessageBox::information(this, QStringLiteral("Velk7"), QString::fromStdString(*refusal));
     return;
   }
   std::string name;  // the current comment, emptied by the add
@@ -63,7 +63,7 @@ void TForm1::EditCommand() {
   const std::optional<EditDocument::ElementEdit> edit = document_->StartEdit();
   if (!edit) return;
   const Struct_gr_element& element = edit->before;
-  if (element.kind == kKindGroup) return;  // the group window comes with the group commands
+  if (element.kind == kKindGroup) return EditGroupEntry();
   if (element.kind == kKindImage) {
     std::string name = element.comment;
     const int chosen = ChooseImage(std::get<ImageParams>(element.params).image, name);

@@ -35,11 +35,11 @@ const AddKind* AddKindOf(uint32_t kind) {
 }
 
 std::optional<std::string> BeginAdd(Project& project, EditorState& state, const AddKind& add) {
+  if (project.Page(state.page).count() >= kMaxElements) return kPageFull;  // before anything changes
   state.panel.x = add.preset_x;
   state.panel.y = add.preset_y;
   if (add.needs_colour && project.palette.count == 0) return kNoColours;
   if (add.needs_font && project.fonts.names.empty()) return kNoFonts;
-  if (project.Page(state.page).count() >= kMaxElements) return kPageFull;
   project.current_comment.clear();
   return std::nullopt;
 }

@@ -37,10 +37,10 @@ inline constexpr const char* kNoColours = "Color library is empty!";
 inline constexpr const char* kNoFonts = "Font library is empty!";
 inline constexpr const char* kPageFull = "The page already holds 1000 elements.";
 
-// Sets the spin edits to the kind's presets and makes the kind's library
-// checks in order, then checks that the page has room: the message that
-// refuses the add, or nothing when the dialog may open. The current comment
-// is emptied, as the dialog's Name field starts from it.
+// Checks that the page has room, sets the spin edits to the kind's presets
+// and makes the kind's library checks in order: the message that refuses the
+// add, or nothing when the dialog may open. The current comment is emptied,
+// as the dialog's Name field starts from it.
 std::optional<std::string> BeginAdd(Project& project, EditorState& state, const AddKind& add);
 
 // The record a new element of `kind` starts from.

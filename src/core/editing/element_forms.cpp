@@ -359,7 +359,7 @@ FieldEdit TypeIntoField(const FormField& field, std::string_view text, FormRecor
   FieldEdit edit;
   switch (field.control) {
     case Control::kName: {
-      std::string line = FitLine(text, text.size(), kMaxLineBytes).text;
+      std::string line = FitLine(text, text.size(), kMaxLineBytes, LineKind::kComment).text;
       if (line != text) edit.show = line;
       edit.changed = line != record.name;
       record.name = std::move(line);
@@ -368,7 +368,7 @@ FieldEdit TypeIntoField(const FormField& field, std::string_view text, FormRecor
     case Control::kText: {
       TextParams* params = std::get_if<TextParams>(&record.params);
       if (!params) return edit;
-      const std::string line = FitLine(text, text.size(), kMaxTextBytes).text;
+      const std::string line = FitLine(text, text.size(), kMaxTextBytes, LineKind::kQuotedText).text;
       if (line != text) edit.show = line;
       std::string stored = TextToStore(line, record.last_text);
       edit.changed = stored != params->text;

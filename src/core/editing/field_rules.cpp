@@ -68,6 +68,11 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 
 bool IsLineBreakOrNul(char c) { return c == '\r' || c == '\n' || c == '\0'; }
 
+// Whether `c` after `kept` would break a quoted text of a field list.
+bool BreaksQuotedText(const std::string& kept, char c) {
+  return c == '|' || c == '\t' || (c == '/' && !kept.empty() && kept.back() == '/');
+}
+
 }  // namespace
 
 NumberText CheckNumberText(NumberRule rule, std::string_view text) {
@@ -137,11 +142,12 @@ std::string_view CutUtf8(std::string_view text, size_t limit) {
   return text.substr(0, end);
 }
 
-FittedLine FitLine(std::string_view text, size_t cursor, size_t limit) {
+FittedLine FitLine(std::string_view text, size_t cursor, size_t limit, LineKind kind) {
   FittedLine fitted;
   fitted.cursor = std::min(cursor, text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (!IsLineBreakOrNul(text[i])) fitted.text += text[i];
+    const bool dropped = IsLineBreakOrNul(text[i]) || (kind == LineKind::kQuotedText && BreaksQuotedText(fitted.text, text[i]));
+    if (!dropped) fitted.text += text[i];
     else if (i < cursor) --fitted.cursor;
   }
   std::string& line = fitted.text;

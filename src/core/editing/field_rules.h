@@ -69,17 +69,23 @@ std::string TextToStore(std::string_view typed, std::string& last_non_empty);
 // character.
 std::string_view CutUtf8(std::string_view text, size_t limit);
 
+// What a one-line field becomes in the script: the comment after "//", or
+// the quoted TEXT of a field list, where "|" would end the field, "//" would
+// start the comment and a tab would be dropped by the next read.
+enum class LineKind { kComment, kQuotedText };
+
 // A one-line field's text after a change, with the cursor (a byte offset) as
 // typing or pasting left it: line breaks and NUL bytes are dropped (the
-// comment and TEXT are parts of one script line), then whole characters just
-// before the cursor (what was just typed or pasted) until the text fits
-// `limit` bytes, then, should that not do, whole characters at the end.
+// comment and TEXT are parts of one script line), and in quoted text "|",
+// tabs and a "/" right after a "/"; then whole characters just before the
+// cursor (what was just typed or pasted) until the text fits `limit` bytes,
+// then, should that not do, whole characters at the end.
 struct FittedLine {
   std::string text;
   size_t cursor = 0;
   friend bool operator==(const FittedLine&, const FittedLine&) = default;
 };
 
-FittedLine FitLine(std::string_view text, size_t cursor, size_t limit);
+FittedLine FitLine(std::string_view text, size_t cursor, size_t limit, LineKind kind);
 
 }  // namespace velk

@@ -172,7 +172,9 @@ TEST(AddFullPage, AThousandElementPageRefusesTheAdd) {
   test::EditingRig rig;
   for (int i = 0; i < 1000; ++i) rig.AddBox(i, 0, 1, 1);
   rig.List();
+  rig.state.panel.x = 7;
   EXPECT_EQ(BeginAdd(*rig.project, rig.state, *AddKindOf(kKindArrow)), kPageFull);
+  EXPECT_EQ(rig.state.panel.x, 7);  // the spin edits keep what they showed
   const AddPlace place = PlaceForAdd(*rig.project, rig.state);
   EXPECT_FALSE(InsertNewElement(*rig.project, rig.state, place,
                                 NewElement(*rig.project, rig.state, *AddKindOf(kKindArrow), place, ArrowParams{})));

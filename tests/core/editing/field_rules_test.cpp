@@ -145,6 +145,7 @@ struct FitCase {
   size_t cursor;
   size_t limit;
   FittedLine fitted;
+  LineKind kind = LineKind::kComment;
 };
 
 void PrintTo(const FitCase& c, std::ostream* out) { *out << '"' << c.text << "\" at " << c.cursor; }
@@ -153,7 +154,7 @@ class FitLineTest : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FitLineTest, KeepsOneLineWithinTheLimitAtWholeCharacters) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(FitLine(c.text, c.cursor, c.limit), c.fitted) << c.text;
+  EXPECT_EQ(FitLine(c.text, c.cursor, c.limit, c.kind), c.fitted) << c.text;
 }
 
 const std::string kYa = "\xD1\x8F";  // "я"
@@ -171,7 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"ab" + kYa + kYa, 6, 5, {"ab" + kYa, 4}}, FitCase{"abcdef", 6, 5, {"abcde", 5}},
         // A text too long with nothing typed before the cursor is cut at its end.
         FitCase{kYa + kYa + kYa, 0, 5, {kYa + kYa, 0}},
-        FitCase{"x\n" + kYa + kYa + kYa, 0, 5, {"x" + kYa + kYa, 0}}));
+        FitCase{"x\n" + kYa + kYa + kYa, 0, 5, {"x" + kYa + kYa, 0}},
+        // A comment may hold anything of one line; a quoted TEXT neither "|"
+        // nor "//" nor a tab, which its script line would not keep.
+        FitCase{"a|b//c\td", 8, 20, {"a|b//c\td", 8}},
+        FitCase{"a|b//c\td", 8, 20, {"ab/cd", 5}, LineKind::kQuotedText},
+        FitCase{"x///y", 5, 20, {"x/y", 3}, LineKind::kQuotedText},
+        FitCase{"a;b\"c", 5, 20, {"a;b\"c", 5}, LineKind::kQuotedText}));
 
 }  // namespace
 }  // namespace velk
