@@ -764,7 +764,7 @@ class MainWindowTest : public QObject {
       if (action->text() == "Lo&gic") logic = action;
     QVERIFY(logic);
     QVERIFY(logic->menu() == nullptr);  // a command, not an empty menu
-    QVERIFY(!logic->isEnabled());       // until the logic editor exists
+    QVERIFY(!logic->isEnabled());       // until a project is open
     auto* selector = window.findChild<QComboBox*>();
     QCOMPARE(selector->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(selector->actions().size(), 1);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editing/canvas_mouse.h"
 #include "editing/clipboard_payload.h"
@@ -22,6 +23,7 @@
 #include "editing/name_rows.h"
 #include "editing/property_edits.h"
 #include "model/elements.h"
+#include "emulation/build.h"
 #include "model/libraries.h"
 
 namespace velk {
@@ -153,6 +155,22 @@ class EditDocument : public QObject {
   // The enable list's Enter: the Visible and Input rows applied to the
   // selected element again; a step when its links changed.
   void ReapplyRows();
+  // The logic editor (editor/edit_document_logic.cpp). The logic text is
+  // edited as text in the window, which hands it over before a Build and
+  // before the script is written.
+  std::vector<std::string> LogicText();
+  void StoreLogicText(std::vector<std::string> lines);
+  std::vector<std::string> UserNames();
+  bool LogicValid();
+  // What Shift + double-click inserts for a statement snippet (AND.3=).
+  std::string NumberedHead(std::string_view snippet);
+  // Build under the lock, a message box of the core's shown once the lock is
+  // released. When no line was rejected the Visible and Input rows are filled
+  // again and the selected element shown again, and `user_names` holds the
+  // rebuilt name table's names. The undo steps are forgotten when the Build
+  // changed the name table or any element's links: an undo would bring back
+  // links from before.
+  BuildResult BuildLogic(std::vector<std::string>& user_names);
 
   // For the commands, under the model lock: shows element `index` of `page`
   // selected; puts the rotation of a reorder on its page; deletes element

@@ -38,6 +38,7 @@
 #include "emulation/render.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
+#include "logic/logic_edit_window.h"
 #include "model/project.h"
 #include "script/open_project.h"
 #include "script/save_project.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   font_library_ = new TfFont(*document_, this);
   BuildElementDialogs();
   BuildGroupWindows();
+  BuildLogicEditor();
   connect(debug_adc_, &TfDebugADC::InputWritten, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
@@ -116,6 +118,7 @@ TForm1::~TForm1() {
   delete log_window_;
   delete debug_adc_;
   delete help_;
+  delete logic_edit_;
 }
 
 void TForm1::BuildMenus() {
@@ -141,7 +144,6 @@ void TForm1::BuildMenus() {
   library->addAction("Font", this, [this] { font_library_->exec(); });
   // Logic is a command of the menu bar itself: a click shows the logic editor.
   logic_action_ = menuBar()->addAction("Lo&gic");  // Alt+L is Library's
-  logic_action_->setEnabled(false);  // until the logic editor exists
   QMenu* debug = menuBar()->addMenu("&debug");
   debug->addAction("ADC", this, [this] {
     debug_adc_->show();
@@ -261,6 +263,7 @@ void TForm1::SetEditingLock(bool locked) {
   for (QMenu* menu : locked_menus_) menu->setEnabled(!locked);
   for (QAction* action : save_actions_) action->setEnabled(!locked);
   for (QAction* action : add_actions_) action->setEnabled(!locked);
+  logic_action_->setEnabled(!locked);
 }
 
 void TForm1::StopRender() {
@@ -293,6 +296,7 @@ void TForm1::OpenScript(const QString& chosen) {
   // A new project is shown from page 1 with nothing selected and nothing to
   // undo; the zoom, Move and Grid stay as chosen.
   document_->Clear();
+  logic_edit_->LoadText();
   if (project_->logic_valid) {
     render_ = std::make_unique<Render>(*project_, model_);
     render_->SetView(ViewOf(editor_));
@@ -319,6 +323,7 @@ void TForm1::ClearPreview() {
 }
 
 bool TForm1::WriteScript(const QString& path) {
+  StoreLogicText();
   std::string error;
   bool saved = false;
   {
@@ -365,6 +370,7 @@ void TForm1::SaveProjectAsCommand() {
 
 bool TForm1::MayLeaveProject() {
   if (!render_) return true;
+  StoreLogicText();
   bool changed = false;
   {
     std::lock_guard lock(model_);
@@ -420,6 +426,7 @@ Options TForm1::CurrentOptions() const {
   options.maximized = isMaximized();
   if (!options.maximized) options.main = QRect(pos(), size());
   options.image_lib = image_library_->Placement();
+  options.logic_edit = logic_edit_->CurrentPlacement();
   options.scale = zoom_->value();
   options.dragging_with_shift = move_with_shift_->isChecked();
   for (size_t i = 0; i < options.debug_di.size(); ++i)

@@ -46,6 +46,7 @@ class TfGroup;
 class TfHelp;
 class TfLog;
 class TfSwapPage;
+class TfLogicEdit;
 struct Project;
 struct RenderedCycle;
 
@@ -76,6 +77,7 @@ class TForm1 : public QMainWindow {
   std::mutex& model() { return model_; }
   PageView& page_view() { return *view_; }
   TfLog& log_window() { return *log_window_; }
+  TfLogicEdit& logic_editor() { return *logic_edit_; }
   TfDebugADC& debug_inputs() { return *debug_adc_; }
   EditDocument& document() { return *document_; }
   const EditorState& editor() const { return editor_; }
@@ -127,6 +129,12 @@ class TForm1 : public QMainWindow {
   void EditCommand();
   // The image choice: the chosen image's index, or -1; `name` is what its Name field shows and edits.
   int ChooseImage(int preselected, std::string& name);
+  // The logic editor (editor/main_window_logic.cpp): made once, shown by
+  // Logic; its text handed to the project before the script is written or
+  // compared.
+  void BuildLogicEditor();
+  void ShowLogicEditor();
+  void StoreLogicText();
   // The editor's state shown: the list's rows and selection, the property
   // panel, the page selector and what the preview marks.
   void MirrorEditor();
@@ -184,6 +192,7 @@ class TForm1 : public QMainWindow {
   TfColourStyle* colour_style_ = nullptr;
   TfImage* image_library_ = nullptr;
   TfFont* font_library_ = nullptr;
+  TfLogicEdit* logic_edit_ = nullptr;
   int render_generation_ = 0;
   QAction* move_with_shift_ = nullptr;
   std::vector<QMenu*> locked_menus_;

@@ -92,8 +92,8 @@ BuildResult Build(Project& project) {
   // whether or not END was reached.
   project.clock_ms = 0;
   RelinkElements(project);
-  if (!ended) return Reject(static_cast<int>(project.logic_text.size()) - 1, "Logic:ERR");
-  return {true, "Logic:Ok", -1};
+  if (!ended) return {false, "Logic:ERR", static_cast<int>(project.logic_text.size()) - 1, true};
+  return {true, "Logic:Ok", -1, true};
 }
 
 }  // namespace velk

@@ -21,6 +21,9 @@ struct BuildResult {
   bool ok = false;     // END was reached with every line before it accepted
   std::string status;  // "Logic:Ok", "Logic:ERR" or "Logic:ERR = " and the reason
   int marked_line = -1;  // 0-based index of the line to mark, -1 for none
+  // No line was rejected (END may still be missing): the elements were
+  // linked again, and the editor refreshes what shows the names.
+  bool relinked = false;
 };
 
 // Rebuilds the logic part of the model from the logic text: the logic editor's

@@ -55,6 +55,7 @@ struct BuildCase {
   bool ok;
   std::string status;
   int marked;
+  bool relinked;  // no line rejected
 };
 
 void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.status; }
@@ -68,6 +69,7 @@ TEST_P(BuildVerdicts, StatusAndMarkedLine) {
   EXPECT_EQ(result.ok, GetParam().ok);
   EXPECT_EQ(result.status, GetParam().status);
   EXPECT_EQ(result.marked_line, GetParam().marked);
+  EXPECT_EQ(result.relinked, GetParam().relinked);
   EXPECT_EQ(project->logic_valid, GetParam().ok);
   EXPECT_EQ(project->can_output, GetParam().ok);
 }
@@ -75,18 +77,19 @@ TEST_P(BuildVerdicts, StatusAndMarkedLine) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, BuildVerdicts,
     testing::Values(
-        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "", "END;"}, true, "Logic:Ok", -1},
-        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "END"}, true, "Logic:Ok", -1},
-        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "E N D ;", "garbage"}, true, "Logic:Ok", -1},
-        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "end;", "END;"}, false, "Logic:ERR = ", 1},
-        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI", "END;"}, false, "Logic:ERR = No \";\"", 0},
-        BuildCase{{"// x", "TIM.1=HI:200;|LO:200;"}, false, "Logic:ERR = something extra after \";\"", 1},
+        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "", "END;"}, true, "Logic:Ok", -1, true},
+        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "END"}, true, "Logic:Ok", -1, true},
+        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "E N D ;", "garbage"}, true, "Logic:Ok", -1, true},
+        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI;", "end;", "END;"}, false, "Logic:ERR = ", 1, false},
+        BuildCase{{"TIM.1=HI:200|LO:200|ENABLE:HI", "END;"}, false, "Logic:ERR = No \";\"", 0, false},
+        BuildCase{{"// x", "TIM.1=HI:200;|LO:200;"}, false, "Logic:ERR = something extra after \";\"", 1, false},
         // The declared rule: the loader lets a repetition pass, Build refuses it.
-        BuildCase{{"TIM.1=HI:1|LO:1;", "TIM.1=HI:2|LO:2;", "END;"}, false, "Logic:ERR = Элемент уже был объявлен", 1},
-        BuildCase{{"CAN1_OUT.1=INPUT:X1;", "END;"}, false, "Logic:ERR = ошибка в числе", 0},
-        BuildCase{{"@d=DI.1;", "@d=DI.2;"}, false, "Logic:ERR = ", 1},
-        BuildCase{{"@d=DI.1;"}, false, "Logic:ERR", 0},
-        BuildCase{{}, false, "Logic:ERR", -1}));
+        BuildCase{{"TIM.1=HI:1|LO:1;", "TIM.1=HI:2|LO:2;", "END;"}, false,
+                  "Logic:ERR = Элемент уже был объявлен", 1, false},
+        BuildCase{{"CAN1_OUT.1=INPUT:X1;", "END;"}, false, "Logic:ERR = ошибка в числе", 0, false},
+        BuildCase{{"@d=DI.1;", "@d=DI.2;"}, false, "Logic:ERR = ", 1, false},
+        BuildCase{{"@d=DI.1;"}, false, "Logic:ERR", 0, true},
+        BuildCase{{}, false, "Logic:ERR", -1, true}));
 
 TEST_F(BuildTest, ClearsOnlyTheLogicPartAndTheClock) {
   ASSERT_EQ(ParseStatement(*project, "RECTANGLE=W:1"), 0);
