@@ -25,6 +25,8 @@
 #include "editor/main_window.h"
 #include "editor/new_project_dialog.h"
 #include "editor/options_file.h"
+#include "logic/logic_code_editor.h"
+#include "logic/logic_edit_window.h"
 #include "model/project.h"
 #include "script/new_project.h"
 #include "script/recovery_file.h"
@@ -129,6 +131,7 @@ class ProjectFilesTest : public QObject {
   // editable in a folder that did not exist.
   void NewProjectMakesAndOpensAnEditableScript() {
     TForm1 window(Options());
+    window.OpenScript(QString(VELK_DEMO) + "/scr.txt");  // its logic in the logic editor
     QAction* action = Action(window, "New Project...");
     QVERIFY(action);
     QCOMPARE(action->shortcut(), QKeySequence("Ctrl+N"));
@@ -156,6 +159,7 @@ class ProjectFilesTest : public QObject {
     QVERIFY(!window.editing_locked());
     QVERIFY(window.rendering());
     QVERIFY(!Unsaved(window));
+    QCOMPARE(window.logic_editor().editor().Bytes(), std::string_view("END;"));  // as Open fills it
     QCOMPARE(window.recent_projects().value(0), script);
   }
 
@@ -505,6 +509,39 @@ class ProjectFilesTest : public QObject {
     QVERIFY(!Unsaved(window));
     QCOMPARE(window.project().Page(1).elements[0].x, 5);
     QCOMPARE(ReadAll(Recovery(script)), bytes);
+  }
+
+  // The logic editor's text is the project's before it is built: DebSave
+  // asks about it, the recovery file keeps it, and a restore gives it back
+  // to the logic editor.
+  void TheLogicEditorsTextIsKeptAndRestored() {
+    const QTemporaryDir copy;
+    const QString script = BoxProject(copy.path());
+    {
+      TForm1 crashed(Options());
+      crashed.OpenScript(script);
+      LogicCodeEditor& editor = crashed.logic_editor().editor();
+      editor.setCursorPosition(0, 0);
+      QTest::keyClicks(&editor, "// typed, not built");
+      QTest::keyClick(&editor, Qt::Key_Return);
+      QStringList asked;
+      Answering({QMessageBox::Cancel}, asked, [&] { Action(crashed, "DebSave")->trigger(); });
+      QCOMPARE(asked.size(), 1);
+      QVERIFY(asked[0].startsWith("Save the changes to the project before writing the device package?"));
+      QTest::keyClicks(&editor, "// and more");
+      QTest::keyClick(&editor, Qt::Key_Return);
+      crashed.WriteRecovery();
+    }
+    std::string text;
+    std::string error;
+    QVERIFY2(ReadRecoveryFile(script.toStdString(), text, error), error.c_str());
+    QVERIFY(text.ends_with("GREND;\r\n// typed, not built\r\n// and more\r\nEND;\r\n"));
+    TForm1 window(Options());
+    QStringList asked;
+    Answering({QMessageBox::Yes}, asked, [&] { window.OpenScript(script); });
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(window.logic_editor().editor().Bytes(), std::string_view("// typed, not built\n// and more\nEND;"));
+    QVERIFY(Unsaved(window));
   }
 
   // A recovery file older than its script holds nothing the script lacks.

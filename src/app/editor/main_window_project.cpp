@@ -93,6 +93,7 @@ void TForm1::DebSaveCommand() {
     QMessageBox::information(this, "Velk7", "The device package is made from the project's script: open or save it first.");
     return;
   }
+  StoreLogicText();
   bool changed = false;
   {
     std::lock_guard lock(model_);
@@ -192,6 +193,7 @@ void TForm1::SetRecoveryInterval(std::chrono::milliseconds interval) { recovery_
 
 void TForm1::WriteRecovery() {
   if (project_file_.isEmpty() || editing_lock_) return;
+  StoreLogicText();  // the text the logic editor holds, built or not, is the project's
   std::vector<std::string> lines;
   bool changed = false;
   {
