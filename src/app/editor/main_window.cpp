@@ -113,6 +113,10 @@ void TForm1::LoadDigitalInputs() {
 
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
+  // Hidden while the document lives: hiding moves the focus, and a spin edit
+  // losing it ends its typing run in the document.
+  hide();
+  panel_->SetHooks({});
   StopRender();
   // The windows that observe the project go before it; as children they would outlive it.
   delete log_window_;
