@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QTemporaryDir folder;
   velk::TForm1 window(folder.filePath("Options.ini"));
+  // The moves leave changes unsaved, and the demo's folder is the
+  // repository's: no recovery file may be written there, however long the run.
+  window.SetRecoveryInterval(std::chrono::hours(24));
   window.show();
   window.OpenScript(VELK_DEMO "/scr.txt");
   window.SelectPage(3);

@@ -1,10 +1,11 @@
 // The device package of a random file list: names of any bytes and length,
 // some of them present in the project folder with random contents (empty
 // ones too), some marked as not loaded, the list marked incomplete or not,
-// the package named out.velk or after one of the files it carries. A written
-// package must carry every listed file as it is on disk, none that did not
-// load and none from outside the folder; a refused one must leave the folder
-// as it was; neither may leave a temporary file behind.
+// an open script of random contents (or none), the package named out.velk or
+// after one of the files it carries. A written package must carry every
+// listed file as it is on disk, the open script as its second entry, none
+// that did not load and none from outside the folder; a refused one must
+// leave the folder as it was; neither may leave a temporary file behind.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -15,12 +16,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "assets/project_file.h"
 #include "fuzz_folder.h"
-#include "model/project.h"
 #include "package/package_writer.h"
 
 namespace {
@@ -84,15 +83,16 @@ bool LeavesTheFolder(const std::string& name) {
   return !normal.empty() && *normal.begin() == "..";
 }
 
-void ExpectPackage(const velk::Project& project, const std::string& bytes) {
-  for (const velk::UnloadedPackageFile& file : project.package.unloaded)
-    if (file.index < project.package.names.size()) Fail("a package carries a file that did not load");
-  const auto& names = project.package.names;
+void ExpectPackage(const velk::PackageSource& source, const std::string& bytes) {
+  for (const velk::UnloadedPackageFile& file : source.list.unloaded)
+    if (file.index < source.list.names.size()) Fail("a package carries a file that did not load");
+  const auto& names = source.list.names;
   if (bytes.size() < 12 + 140 * names.size() || U32(bytes, 8) != names.size()) Fail("package directory wrong");
   size_t position = 12 + 140 * names.size();
   for (size_t i = 0; i < names.size(); ++i) {
     if (LeavesTheFolder(names[i])) Fail("a package carries " + names[i] + ", outside the project folder");
-    const std::string contents = ReadAll(velk::ProjectFilePath(project.folder, names[i]));
+    const std::string contents = ReadAll(i == velk::kScriptEntry ? source.script
+                                                                 : velk::ProjectFilePath(source.folder, names[i]));
     const size_t entry = 12 + 140 * i;
     if (bytes.compare(entry, names[i].size(), names[i]) != 0 || U32(bytes, entry + 132) != contents.size() ||
         U32(bytes, entry + 136) != position + 0x450000 || bytes.compare(position, contents.size(), contents) != 0)
@@ -107,26 +107,30 @@ void ExpectPackage(const velk::Project& project, const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   velk::fuzz::EmptyFuzzFolder();
   FuzzedDataProvider input(data, size);
-  auto project = std::make_unique<velk::Project>();
-  project->folder = velk::fuzz::FuzzFolder();
-  project->package.refused = input.ConsumeBool();
+  velk::PackageSource source{velk::fuzz::FuzzFolder(), {}, velk::fuzz::FuzzFolder() + "open script.txt"};
+  source.list.refused = input.ConsumeBool();
   std::string target = "out.velk";
+  const bool script_made = input.ConsumeBool() && Create("open script.txt", input.ConsumeRandomLengthString(4096));
   const size_t count = input.ConsumeIntegralInRange<size_t>(0, 104);
   for (size_t i = 0; i < count && input.remaining_bytes() > 0; ++i) {
     const std::string name = input.ConsumeRandomLengthString(160);
-    project->package.names.push_back(name);
-    if (input.ConsumeIntegralInRange<int>(0, 15) == 0) project->package.unloaded.push_back({i, "a picture"});
+    source.list.names.push_back(name);
+    if (input.ConsumeIntegralInRange<int>(0, 15) == 0) source.list.unloaded.push_back({i, "a picture"});
     if (!input.ConsumeBool() || !MayCreate(name)) continue;
-    if (Create(name, input.ConsumeRandomLengthString(4096)) && input.ConsumeBool()) target = name;
+    // The file the script's entry names is not carried (the open script is),
+    // so a package may rightly replace it: no target for the check below.
+    if (Create(name, input.ConsumeRandomLengthString(4096)) && i != velk::kScriptEntry && input.ConsumeBool())
+      target = name;
   }
+  if (script_made && source.list.names.size() > velk::kScriptEntry && input.ConsumeBool()) target = "open script.txt";
   const auto before = FolderContents();
   std::string error;
-  const bool written = velk::WritePackage(*project, target, error);
+  const bool written = velk::WritePackage(source, target, error);
   auto after = FolderContents();
   if (written) {
-    const std::string path = std::filesystem::path(project->folder + target).lexically_normal().string();
+    const std::string path = std::filesystem::path(source.folder + target).lexically_normal().string();
     if (!after.contains(path)) Fail("a written package is missing");
-    ExpectPackage(*project, after[path]);
+    ExpectPackage(source, after[path]);
     after.erase(path);
     if (before.contains(path)) Fail("the package replaced a file it carries");
   }

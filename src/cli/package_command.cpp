@@ -18,8 +18,9 @@ const Command kPackageCommand = {
     "Opens SCRIPT as the program's Open does, then writes the device package\n"
     "into the project folder (the script's folder) as NAME, by default the\n"
     "script's name with \".velk\" for its extension. The package carries\n"
-    "logo.png, the folder's scr.txt as it is on disk, then every image and font\n"
-    "file the script loaded, in load order. The log of the load goes to stderr.\n"
+    "logo.png, SCRIPT as it is on disk under the name scr.txt (the name the\n"
+    "device reads, whatever SCRIPT is called), then every image and font file\n"
+    "the script loaded, in load order. The log of the load goes to stderr.\n"
     "Nothing is written when the script does not load, a listed file lies\n"
     "outside the project folder or did not load as the picture or font its\n"
     "line declares, or a file is missing, empty or over the bounds (100 files,\n"
@@ -59,7 +60,7 @@ int RunPackage(const std::vector<std::string>& args) {
     return 1;
   }
   std::string error;
-  if (WritePackage(*project, name, error)) return 0;
+  if (WritePackage(PackageSourceOf(*project, script), name, error)) return 0;
   std::fprintf(stderr, "velk package: %s\n", error.c_str());
   return 1;
 }

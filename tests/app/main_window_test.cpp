@@ -737,12 +737,14 @@ class MainWindowTest : public QObject {
     velk::Options options;
     options.main = QRect(5, 6, 1200, 700);
     options.debug_di = {true, false, true, true, false};
+    options.recent = {"/p/b/scr.txt", "/p/a/scr.txt"};
     const std::string expected =
         "[FormMain]\nMaximized=0\nTop=6\nLeft=5\nWidth=1200\nHeight=700\nScale=10\nDraggingWithShift=0\n"
         "\n[FormCANList]\nTop=100\nLeft=100\n"
         "\n[FormLogicEdit]\nTop=100\nLeft=100\n"
         "\n[FormDebugADC]\nDI.1=1\nDI.2=0\nDI.3=1\nDI.4=1\nDI.5=0\n"
-        "\n[FormImageLib]\nTop=100\nLeft=100\nWidth=680\nHeight=675\n";
+        "\n[FormImageLib]\nTop=100\nLeft=100\nWidth=680\nHeight=675\n"
+        "\n[RecentProjects]\nFile1=\"/p/b/scr.txt\"\nFile2=\"/p/a/scr.txt\"\n";
     QCOMPARE(OptionsText(options), expected);
   }
 

@@ -43,17 +43,24 @@ TEST(VelkPackage, WritesScrVelkIntoTheProjectFolder) {
   EXPECT_EQ(ReadAll(folder.Path("scr.velk")), TwoFilePackage(kScript));
 }
 
-// Whatever the script is called, the package carries the folder's scr.txt;
-// the default name follows the script's.
-TEST(VelkPackage, NamesThePackageAfterTheScriptOrAfterO) {
+// Whatever the script is called, the package carries it as scr.txt, the name
+// the device reads: never the folder's own scr.txt, which may be stale or
+// missing. The default name follows the script's.
+TEST(VelkPackage, CarriesTheScriptAsScrTxtWhateverItsName) {
   test::TempFolder folder;
   folder.Write("logo.png", "LOGO");
-  folder.Write("scr.txt", "the device's script");
+  folder.Write("scr.txt", "a stale scr.txt");
   const std::string demo = folder.Write("demo.txt", kScript);
   EXPECT_EQ(test::RunVelk("package '" + demo + "'", folder.Path("err")).status, 0);
-  EXPECT_EQ(ReadAll(folder.Path("demo.velk")), TwoFilePackage("the device's script"));
+  EXPECT_EQ(ReadAll(folder.Path("demo.velk")), TwoFilePackage(kScript));
   EXPECT_EQ(test::RunVelk("package -o out.bin '" + demo + "'", folder.Path("err")).status, 0);
-  EXPECT_EQ(ReadAll(folder.Path("out.bin")), TwoFilePackage("the device's script"));
+  EXPECT_EQ(ReadAll(folder.Path("out.bin")), TwoFilePackage(kScript));
+
+  std::filesystem::remove(folder.Path("scr.txt"));
+  const std::string dash = folder.Write("Dash.TXT", kScript);
+  const test::VelkRun run = test::RunVelk("package '" + dash + "'", folder.Path("err"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadAll(folder.Path("Dash.velk")), TwoFilePackage(kScript));
 }
 
 struct RefusalCase {

@@ -136,7 +136,7 @@ void TForm1::BuildMenus() {
   save_actions_ = {file->addAction("Save Project", QKeySequence("Ctrl+S"), this, &TForm1::SaveProjectCommand),
                    file->addAction("Save Project As...", QKeySequence("Ctrl+Shift+S"), this,
                                    &TForm1::SaveProjectAsCommand)};
-  file->addAction("New Project...", QKeySequence("Ctrl+N"));  // has no action
+  BuildProjectCommands(file);
   file->addSeparator();
   file->addAction("Quit", QKeySequence("Ctrl+Q"), this, &QWidget::close);
   BuildEditMenu();
@@ -167,7 +167,7 @@ void TForm1::BuildMenus() {
     log_window_->raise();
   });
   debug->addAction("Help", this, [this] { help_->exec(); });
-  debug->addAction("DebSave")->setEnabled(false);
+  debug->addAction("DebSave", this, &TForm1::DebSaveCommand);
   locked_menus_ = {add, library, debug};
 
   QMenu* options = menuBar()->addMenu("&Options");
@@ -287,6 +287,8 @@ void TForm1::StopRender() {
 
 void TForm1::OpenScript(const QString& chosen) {
   const QString path = QFileInfo(chosen).absoluteFilePath();
+  ForgetRecovery();  // the project is left: what it kept is no longer wanted
+  const std::optional<std::string> recovered = OfferRecovery(path);
   StopRender();
   project_file_.clear();
   ClearPreview();
@@ -294,8 +296,10 @@ void TForm1::OpenScript(const QString& chosen) {
   OpenResult result;
   {
     std::lock_guard lock(model_);
-    result = OpenProject(*project_, path.toStdString());
+    result = recovered ? OpenRecoveredProject(*project_, path.toStdString(), *recovered)
+                       : OpenProject(*project_, path.toStdString());
   }
+  ProjectOpened(path, recovered && result.code == 0);
   // A failed open leaves no caption naming the previous script: that project is gone.
   setWindowTitle(result.code == 0 ? base_caption_ + "   " + path : base_caption_);
   if (result.code == 0) project_file_ = path;
@@ -345,6 +349,7 @@ bool TForm1::WriteScript(const QString& path) {
 
 bool TForm1::SaveScript(const QString& path, bool as) {
   if (editing_lock_ || path.isEmpty() || !WriteScript(path)) return false;
+  ForgetRecovery();  // the changes it kept are saved
   project_file_ = path;
   if (as) {
     std::lock_guard lock(model_);
@@ -449,6 +454,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     return;
   }
   StopRender();
+  ForgetRecovery();
   WriteOptions(options_path_, CurrentOptions());
   event->accept();
 }

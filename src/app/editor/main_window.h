@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QSlider;
+class QTimer;
 
 namespace velk {
 
@@ -214,6 +216,47 @@ class TForm1 : public QMainWindow {
   TfAddToGroup* add_to_group_window_ = nullptr;
   TfSwapPage* swap_page_window_ = nullptr;
   TfEnableList* enable_list_window_ = nullptr;
+
+  // The project's files beyond open and save (editor/main_window_project.cpp):
+  // New Project..., DebSave, Recent Projects, Export Page... and the recovery
+  // file that keeps unsaved changes through a crash.
+ public:
+  // New Project for a chosen folder and script name: the steps after its dialog.
+  bool NewProject(const QString& folder, const QString& name);
+  // DebSave once unsaved changes were dealt with: the package of the script as saved.
+  bool WriteDevicePackage();
+  // Export Page for a chosen file: the current page's frame as a PNG.
+  bool ExportPage(const QString& path);
+  // A Recent Projects entry chosen.
+  void OpenRecentProject(const QString& path);
+  const QStringList& recent_projects() const { return options_.recent; }
+  // How often unsaved changes are written to the recovery file (60 s; tests
+  // make it short), and one such write.
+  void SetRecoveryInterval(std::chrono::milliseconds interval);
+  void WriteRecovery();
+
+ private:
+  // New Project..., Recent Projects and Export Page... in the File menu; the recovery timer.
+  void BuildProjectCommands(QMenu* file);
+  void NewProjectCommand();
+  void DebSaveCommand();
+  void ExportPageCommand();
+  void FillRecentMenu();
+  // Before an Open: the recovered text to open instead of the script, when
+  // its recovery file is newer and the user restores it.
+  std::optional<std::string> OfferRecovery(const QString& script);
+  // After an Open of an existing script: Recent Projects, and whose recovery
+  // file this run now keeps (the restored one's).
+  void ProjectOpened(const QString& script, bool restored);
+  // The recovery file this run wrote or restored removed: its changes were
+  // saved, or the user left them.
+  void ForgetRecovery();
+
+  QMenu* recent_menu_ = nullptr;
+  QTimer* recovery_timer_ = nullptr;
+  QString recovery_script_;                  // the script whose recovery file this run keeps
+  std::vector<std::string> recovery_lines_;  // what it holds
+  std::string recovery_error_;               // the last write's failure, told once
 };
 
 }  // namespace velk

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <string>
 
+#include "editor/recent_projects.h"
 #include "script/write_file.h"
 
 namespace velk {
@@ -20,6 +21,20 @@ int Number(const QSettings& ini, const QString& key, int fallback) {
 }
 
 void Line(std::string& text, const char* key, int value) { text += std::string(key) + "=" + std::to_string(value) + "\n"; }
+
+// A path as an INI value that QSettings reads back as that one string: in
+// double quotes, so that commas and semicolons stay text, with backslashes,
+// quotes and line breaks escaped; other characters as UTF-8.
+std::string QuotedValue(const QString& value) {
+  std::string text = "\"";
+  for (const char c : value.toStdString()) {
+    if (c == '\n') text += "\\n";
+    else if (c == '\r') text += "\\r";
+    else if (c == '\\' || c == '"') text += std::string("\\") + c;
+    else text += c;
+  }
+  return text + "\"";
+}
 
 }  // namespace
 
@@ -37,6 +52,10 @@ Options ReadOptions(const QString& path) {
     o.debug_di[i] = Number(ini, QStringLiteral("FormDebugADC/DI.%1").arg(i + 1), 1) == 1;
   o.image_lib = QRect(Number(ini, "FormImageLib/Left", 100), Number(ini, "FormImageLib/Top", 100),
                       Number(ini, "FormImageLib/Width", 680), Number(ini, "FormImageLib/Height", 675));
+  for (int i = 1; i <= kMaxRecentProjects; ++i) {
+    const QString path = ini.value(QStringLiteral("RecentProjects/File%1").arg(i)).toString();
+    if (!path.isEmpty() && !o.recent.contains(path)) o.recent << path;
+  }
   return o;
 }
 
@@ -64,6 +83,9 @@ std::string OptionsText(const Options& o) {
   Line(text, "Left", o.image_lib.left());
   Line(text, "Width", o.image_lib.width());
   Line(text, "Height", o.image_lib.height());
+  text += "\n[RecentProjects]\n";
+  for (qsizetype i = 0; i < o.recent.size() && i < kMaxRecentProjects; ++i)
+    text += "File" + std::to_string(i + 1) + "=" + QuotedValue(o.recent[i]) + "\n";
   return text;
 }
 

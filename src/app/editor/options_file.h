@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <string>
 
@@ -22,6 +23,7 @@ struct Options {
   Placement logic_edit;
   std::array<bool, 5> debug_di{true, true, true, true, true};
   QRect image_lib{100, 100, 680, 675};
+  QStringList recent;  // Recent Projects, the last opened first
 };
 
 // Reads the file; every key that is missing keeps its default.
@@ -29,8 +31,10 @@ Options ReadOptions(const QString& path);
 
 // The file's text: every key in the program's order, FormMain placement,
 // Scale, FormCANList, FormLogicEdit, FormDebugADC, DraggingWithShift (which
-// lives in FormMain), FormImageLib. For a maximised window `main` is the last
-// normal placement, so the file keeps it.
+// lives in FormMain), FormImageLib, then RecentProjects (File1 ... File8, each
+// path in double quotes with its backslashes and quotes escaped, as QSettings
+// reads them back). For a maximised window `main` is the last normal
+// placement, so the file keeps it.
 std::string OptionsText(const Options& options);
 
 // Replaces the file with OptionsText, whole or not at all; false when it

@@ -8,6 +8,9 @@ namespace velk {
 
 inline constexpr size_t kMaxPackageFiles = 100;
 inline constexpr size_t kMaxPackageNameBytes = 131;
+// The list's second name, "scr.txt": the device reads its script under that
+// name, whatever the open script's file is called.
+inline constexpr size_t kScriptEntry = 1;
 
 // A listed file that did not load as what its statement declares: it stays
 // listed, in the script's order, but the device could not use it.

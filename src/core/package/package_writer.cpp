@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "assets/project_file.h"
@@ -60,21 +61,20 @@ bool CheckFiles(const PackageList& list, std::string& error) {
   return true;
 }
 
-// Appends the whole of one listed file to the package and returns its size
-// in `size`. The size is taken from the open file and checked against the
-// room left before a byte is read, so that no file, however large, is read
-// past the package's bound.
-bool AppendFile(const std::string& folder, const std::string& name, std::string& package, size_t& size,
+// Appends the whole of one file to the package and returns its size in
+// `size`; `name` is how the entry names it. The size is taken from the open
+// file and checked against the room left before a byte is read, so that no
+// file, however large, is read past the package's bound.
+bool AppendFile(const std::string& path, const std::string& name, std::string& package, size_t& size,
                 std::string& error) {
-  const std::string path = ProjectFilePath(folder, name);
   const FileHandle file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) {
-    error = "cannot open " + name + " in the project folder: " + std::strerror(errno);
+    error = "cannot open " + name + ": " + std::strerror(errno);
     return false;
   }
   struct stat status {};
   if (fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) {
-    error = name + " in the project folder is not a file";
+    error = name + " is not a file";
     return false;
   }
   size = static_cast<size_t>(status.st_size);
@@ -95,18 +95,32 @@ bool AppendFile(const std::string& folder, const std::string& name, std::string&
   return true;
 }
 
+// The file an entry carries, and how the messages name it: the script for
+// the "scr.txt" entry, else the listed file in the project folder.
+struct EntryFile {
+  std::string path;
+  std::string shown;
+};
+
+EntryFile FileOfEntry(const PackageSource& source, size_t index) {
+  if (index == kScriptEntry) return {source.script, "the script " + source.script};
+  const std::string& name = source.list.names[index];
+  return {ProjectFilePath(source.folder, name), name + " in the project folder"};
+}
+
 // Builds the whole package in memory: the header, then each file at the
 // write position with its entry filled in.
-bool BuildPackage(const Project& project, std::string& package, std::string& error) {
-  const std::vector<std::string>& names = project.package.names;
+bool BuildPackage(const PackageSource& source, std::string& package, std::string& error) {
+  const std::vector<std::string>& names = source.list.names;
   package.assign(kPackageHeaderBytes + kPackageEntryBytes * names.size(), '\0');
   package.replace(0, kPackageMagic.size(), kPackageMagic);
   PutU32(package, kPackageMagic.size(), static_cast<uint32_t>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) {
     const size_t entry = kPackageHeaderBytes + kPackageEntryBytes * i;
     const size_t position = package.size();
+    const EntryFile file = FileOfEntry(source, i);
     size_t size = 0;
-    if (!AppendFile(project.folder, names[i], package, size, error)) return false;
+    if (!AppendFile(file.path, file.shown, package, size, error)) return false;
     package.replace(entry, names[i].size(), names[i]);
     PutU32(package, entry + kPackageSizeOffset, static_cast<uint32_t>(size));
     PutU32(package, entry + kPackageAddressOffset, static_cast<uint32_t>(position) + kPackageAddressBase);
@@ -116,11 +130,11 @@ bool BuildPackage(const Project& project, std::string& package, std::string& err
 
 // Whether writing the package to `target` would replace one of the files it
 // carries (the script, say, when the package is given its name).
-bool ReplacesAListedFile(const Project& project, const std::string& target, std::string& error) {
-  for (const std::string& name : project.package.names) {
+bool ReplacesACarriedFile(const PackageSource& source, const std::string& target, std::string& error) {
+  for (size_t i = 0; i < source.list.names.size(); ++i) {
     std::error_code ignored;
-    if (!std::filesystem::equivalent(ProjectFilePath(project.folder, name), target, ignored)) continue;
-    error = "the package would replace " + name + ", which it carries";
+    if (!std::filesystem::equivalent(FileOfEntry(source, i).path, target, ignored)) continue;
+    error = "the package would replace " + FileOfEntry(source, i).shown + ", which it carries";
     return true;
   }
   return false;
@@ -128,12 +142,16 @@ bool ReplacesAListedFile(const Project& project, const std::string& target, std:
 
 }  // namespace
 
-bool WritePackage(const Project& project, const std::string& name, std::string& error) {
-  if (!CheckList(project.package, error) || !CheckFiles(project.package, error)) return false;
+PackageSource PackageSourceOf(const Project& project, std::string script) {
+  return {project.folder, project.package, std::move(script)};
+}
+
+bool WritePackage(const PackageSource& source, const std::string& name, std::string& error) {
+  if (!CheckList(source.list, error) || !CheckFiles(source.list, error)) return false;
   std::string package;
-  if (!BuildPackage(project, package, error)) return false;
-  const std::string target = project.folder + name;
-  if (ReplacesAListedFile(project, target, error)) return false;
+  if (!BuildPackage(source, package, error)) return false;
+  const std::string target = source.folder + name;
+  if (ReplacesACarriedFile(source, target, error)) return false;
   return WriteFileAtomically(target, package, error);
 }
 

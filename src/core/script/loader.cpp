@@ -68,14 +68,16 @@ int LoadScript(Project& project, const std::string& path, LoadReport* report) {
     project.log.AppendLog("нет памяти");
     return Fail(report, kLoadNoMemory, 0, "нет памяти");
   }
-  const size_t read = file.size;
-  if (read == 0) {
+  return LoadScriptText(project, file.view(), report);
+}
+
+int LoadScriptText(Project& project, std::string_view bytes, LoadReport* report) {
+  if (bytes.empty()) {
     project.log.AppendLog("файл не прочитан");
     return Fail(report, kLoadOk, 0, "файл не прочитан");
   }
-  project.log.AppendLog("Размер файла:" + std::to_string(read));
+  project.log.AppendLog("Размер файла:" + std::to_string(bytes.size()));
 
-  const std::string_view bytes = file.view();
   size_t position = static_cast<unsigned char>(bytes[0]) == 0xEF ? 3 : 0;
   int line = 0;
   while (position < bytes.size()) {

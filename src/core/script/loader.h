@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velk {
 
@@ -28,5 +29,8 @@ inline constexpr size_t kMaxLineBytes = 999;
 // Reads a script file into a model that ClearProject emptied, writing its
 // progress and errors to the project's log.
 int LoadScript(Project& project, const std::string& path, LoadReport* report = nullptr);
+
+// The same on a script's bytes already read (a recovered script's text).
+int LoadScriptText(Project& project, std::string_view bytes, LoadReport* report = nullptr);
 
 }  // namespace velk

@@ -1,6 +1,7 @@
 #include "script/open_project.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "model/project.h"
 #include "package/package_list.h"
@@ -34,32 +35,16 @@ void WarnAboutSave(Project& project, const std::vector<std::string>& lines) {
   }
 }
 
-}  // namespace
-
-std::vector<std::string> ReadScriptLines(const std::string& path) {
-  FileBytes file;
-  std::vector<std::string> lines;
-  if (ReadFileBytes(path, file) != ReadFileResult::Ok) return lines;
-  const std::string_view bytes = file.view();
-  size_t position = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  while (position < bytes.size()) {
-    size_t feed = bytes.find('\n', position);
-    if (feed == std::string_view::npos) feed = bytes.size();
-    std::string line(bytes.substr(position, feed - position));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    position = feed + 1;
-  }
-  return lines;
-}
-
-OpenResult OpenProject(Project& project, const std::string& path) {
+// The steps of an Open around the load itself, which `load` runs: the
+// package file list started afresh, the model cleared, the project folder,
+// the verdict, the flags and the logic text out of the script's `lines`.
+template <typename Load>
+OpenResult OpenWith(Project& project, const std::string& path, const std::vector<std::string>& lines, Load load) {
   OpenResult result;
   ResetPackageList(project);
   ClearProject(project);
-  const std::vector<std::string> lines = ReadScriptLines(path);
   project.folder = FolderOf(path);
-  result.code = LoadScript(project, path, &result.report);
+  result.code = load(result.report);
   WarnAboutSave(project, lines);
   const bool ok = result.code == kLoadOk;
   project.log.AppendLog(ok ? "Logic Ok \n" : "System/Logic Error \n");
@@ -76,7 +61,46 @@ OpenResult OpenProject(Project& project, const std::string& path) {
     }
   }
   if (!result.has_grend) project.logic_text = {"END;"};
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitScriptLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t position = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (position < bytes.size()) {
+    size_t feed = bytes.find('\n', position);
+    if (feed == std::string_view::npos) feed = bytes.size();
+    std::string line(bytes.substr(position, feed - position));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    position = feed + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> ReadScriptLines(const std::string& path) {
+  FileBytes file;
+  if (ReadFileBytes(path, file) != ReadFileResult::Ok) return {};
+  return SplitScriptLines(file.view());
+}
+
+OpenResult OpenProject(Project& project, const std::string& path) {
+  const OpenResult result = OpenWith(project, path, ReadScriptLines(path),
+                                     [&](LoadReport& report) { return LoadScript(project, path, &report); });
   WriteScript(project, project.snapshot);
+  return result;
+}
+
+OpenResult OpenRecoveredProject(Project& project, const std::string& path, std::string_view text) {
+  // The script as saved, opened on the side for its snapshot alone: its log
+  // and its messages are not the user's.
+  auto saved = std::make_unique<Project>();
+  OpenProject(*saved, path);
+  const OpenResult result = OpenWith(project, path, SplitScriptLines(text),
+                                     [&](LoadReport& report) { return LoadScriptText(project, text, &report); });
+  project.snapshot = std::move(saved->snapshot);
   return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/loader.h"
@@ -23,8 +24,15 @@ struct OpenResult {
 // the lines after the first line that holds "GREND;".
 OpenResult OpenProject(Project& project, const std::string& path);
 
+// Opens a recovered text in place of the script at `path`: the model, the
+// package file list and the logic text come from `text` as OpenProject would
+// take them from the file, the folder is the script's, and the snapshot is
+// that of the script as saved, so the recovered changes are unsaved changes.
+OpenResult OpenRecoveredProject(Project& project, const std::string& path, std::string_view text);
+
 // The lines of a script file as the editor sees them: split at line feeds,
 // carriage returns before them and a leading byte-order mark removed.
 std::vector<std::string> ReadScriptLines(const std::string& path);
+std::vector<std::string> SplitScriptLines(std::string_view bytes);
 
 }  // namespace velk

@@ -6,10 +6,14 @@
 
 namespace velk {
 
-bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
+std::string ScriptFileText(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  return WriteFileAtomically(path, text, error);
+  return text;
+}
+
+bool WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines, std::string& error) {
+  return WriteFileAtomically(path, ScriptFileText(lines), error);
 }
 
 bool SaveProject(Project& project, const std::string& path, std::string& error) {

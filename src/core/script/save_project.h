@@ -7,6 +7,9 @@ namespace velk {
 
 struct Project;
 
+// The bytes of a script file: each line followed by CR LF.
+std::string ScriptFileText(const std::vector<std::string>& lines);
+
 // Writes lines to a file, each followed by CR LF, replacing the file only
 // when the whole text was written: the previous file survives any failure.
 // On failure `error` says why.

@@ -69,12 +69,11 @@ void ExpectPackage(const std::string& bytes, const std::vector<Packed>& files) {
   EXPECT_EQ(bytes.size(), position) << "bytes after the last file";
 }
 
-// A project in `folder` whose package list holds `names`.
-std::unique_ptr<Project> ProjectListing(const test::TempFolder& folder, const Names& names) {
-  auto project = std::make_unique<Project>();
-  project->folder = folder.Path();
-  project->package.names = names;
-  return project;
+// A package of the files `names` in `folder`, whose script is the folder's scr.txt.
+PackageSource Listing(const test::TempFolder& folder, const Names& names) {
+  PackageSource source{folder.Path(), {}, folder.Path("scr.txt")};
+  source.list.names = names;
+  return source;
 }
 
 void WriteFiles(const test::TempFolder& folder, const Files& files) {
@@ -84,10 +83,12 @@ void WriteFiles(const test::TempFolder& folder, const Files& files) {
 TEST(WritePackage, TwoFilesBeginRightAfterTheirDirectory) {
   test::TempFolder folder;
   WriteFiles(folder, {{"logo.png", "LOGO"}, {"scr.txt", "GREND;\r\nEND;\r\n"}});
-  auto project = ProjectListing(folder, {});
+  auto project = std::make_unique<Project>();
   ResetPackageList(*project);
+  PackageSource source = PackageSourceOf(*project, folder.Path("scr.txt"));
+  source.folder = folder.Path();
   std::string error;
-  ASSERT_TRUE(WritePackage(*project, "scr.velk", error)) << error;
+  ASSERT_TRUE(WritePackage(source, "scr.velk", error)) << error;
   const std::string bytes = ReadAll(folder.Path("scr.velk"));
   ExpectPackage(bytes, {{"logo.png", "LOGO"}, {"scr.txt", "GREND;\r\nEND;\r\n"}});
   ASSERT_EQ(bytes.size(), 292u + 4 + 14);
@@ -100,6 +101,7 @@ struct WrittenCase {
   Files on_disk;
   Names listed;
   std::vector<Packed> packed;
+  std::string script = {};  // the open script's file in the folder, when it is not scr.txt
 };
 
 void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.what; }
@@ -109,9 +111,10 @@ class WrittenPackageTest : public ::testing::TestWithParam<WrittenCase> {};
 TEST_P(WrittenPackageTest, CarriesEveryListedFileInListOrder) {
   test::TempFolder folder;
   WriteFiles(folder, GetParam().on_disk);
-  auto project = ProjectListing(folder, GetParam().listed);
+  PackageSource source = Listing(folder, GetParam().listed);
+  if (!GetParam().script.empty()) source.script = folder.Path(GetParam().script);
   std::string error;
-  ASSERT_TRUE(WritePackage(*project, "p.velk", error)) << error;
+  ASSERT_TRUE(WritePackage(source, "p.velk", error)) << error;
   ExpectPackage(ReadAll(folder.Path("p.velk")), GetParam().packed);
 }
 
@@ -146,9 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {"logo.png", "scr.txt", "img\\a.png"},
                     {{"logo.png", "l"}, {"scr.txt", "s"}, {"img\\a.png", "sub"}}},
         WrittenCase{"a file found in another letter case keeps the listed name",
-                    {{"Logo.PNG", "upper"}, {"SCR.TXT", "script"}},
+                    {{"Logo.PNG", "upper"}, {"scr.txt", "script"}, {"A.Png", "a"}},
+                    {"logo.png", "scr.txt", "a.png"},
+                    {{"logo.png", "upper"}, {"scr.txt", "script"}, {"a.png", "a"}}},
+        // The device reads its script as scr.txt: the open script goes in under
+        // that name, not the folder's own scr.txt, which may be stale or missing.
+        WrittenCase{"a script named otherwise beside a stale scr.txt",
+                    {{"logo.png", "l"}, {"scr.txt", "stale"}, {"demo.txt", "the open script"}},
                     {"logo.png", "scr.txt"},
-                    {{"logo.png", "upper"}, {"scr.txt", "script"}}},
+                    {{"logo.png", "l"}, {"scr.txt", "the open script"}},
+                    "demo.txt"},
+        WrittenCase{"a script named otherwise in a folder without scr.txt",
+                    {{"logo.png", "l"}, {"Dash Board.TXT", "dash"}, {"a.png", "A"}},
+                    {"logo.png", "scr.txt", "a.png"},
+                    {{"logo.png", "l"}, {"scr.txt", "dash"}, {"a.png", "A"}},
+                    "Dash Board.TXT"},
         WrittenCase{"binary contents with zero bytes",
                     {{"logo.png", std::string("\x89PNG\0\0\r\n", 8)}, {"scr.txt", "s"}},
                     {"logo.png", "scr.txt"},
@@ -167,6 +182,7 @@ struct RefusedCase {
   std::string reason;  // a part of the error
   bool list_refused = false;
   std::vector<UnloadedPackageFile> unloaded = {};
+  std::string script = {};  // the open script's file in the folder, when it is not scr.txt
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.what; }
@@ -181,11 +197,12 @@ TEST_P(RefusedPackageTest, ChangesNothingAndSaysWhy) {
   Files expected = c.on_disk;
   expected["scr.velk"] = "previous package";
   WriteFiles(folder, expected);
-  auto project = ProjectListing(folder, c.listed);
-  project->package.refused = c.list_refused;
-  project->package.unloaded = c.unloaded;
+  PackageSource source = Listing(folder, c.listed);
+  if (!c.script.empty()) source.script = folder.Path(c.script);
+  source.list.refused = c.list_refused;
+  source.list.unloaded = c.unloaded;
   std::string error;
-  EXPECT_FALSE(WritePackage(*project, c.package_name, error));
+  EXPECT_FALSE(WritePackage(source, c.package_name, error));
   EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   size_t entries = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
@@ -215,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"logo.png", "logo"}, {"scr.txt", "script"}, {"empty.png", ""}},
                     {"logo.png", "scr.txt", "empty.png"},
                     "scr.velk",
-                    "empty.png is empty"},
+                    "empty.png in the project folder is empty"},
         RefusedCase{"a listed folder",
                     {{"logo.png", "logo"}, {"scr.txt", "script"}, {"img/a.png", "a"}},
                     {"logo.png", "scr.txt", "img"},
@@ -227,7 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a name of 132 characters", kLogoAndScript, {"logo.png", "scr.txt", std::string(128, 'n') + ".png"},
                     "scr.velk", "file name longer than 131 characters: nnn"},
         RefusedCase{"a package named after the script it carries", kLogoAndScript, {"logo.png", "scr.txt"}, "scr.txt",
-                    "the package would replace scr.txt, which it carries"},
+                    "the package would replace the script "},
+        RefusedCase{"a package named after the open script of another name",
+                    {{"logo.png", "logo"}, {"demo.txt", "script"}}, {"logo.png", "scr.txt"}, "demo.txt",
+                    "the package would replace the script ", false, {}, "demo.txt"},
+        RefusedCase{"a package named after an image it carries",
+                    {{"logo.png", "logo"}, {"scr.txt", "script"}, {"a.png", "a"}}, {"logo.png", "scr.txt", "a.png"},
+                    "a.png", "the package would replace a.png in the project folder, which it carries"},
+        RefusedCase{"an open script that is gone", {{"logo.png", "logo"}, {"scr.txt", "stale"}},
+                    {"logo.png", "scr.txt"}, "scr.velk", "cannot open the script ", false, {}, "gone.txt"},
+        RefusedCase{"an empty open script", {{"logo.png", "logo"}, {"scr.txt", "stale"}, {"new.txt", ""}},
+                    {"logo.png", "scr.txt"}, "scr.velk", "new.txt is empty", false, {}, "new.txt"},
         RefusedCase{"a package in a folder that does not exist", kLogoAndScript, {"logo.png", "scr.txt"},
                     "no/scr.velk", "cannot write"},
         // Files the device could not use, refused on the list before any is read.
@@ -252,17 +279,19 @@ TEST(WritePackage, HoldsAtMost16MiB) {
   const std::string script = "script";
   const size_t room = 16 * 1024 * 1024 - (12 + 2 * 140) - script.size();
   WriteFiles(folder, {{"logo.png", std::string(room, 'L')}, {"scr.txt", script}});
-  auto project = ProjectListing(folder, {"logo.png", "scr.txt"});
+  const PackageSource source = Listing(folder, {"logo.png", "scr.txt"});
   std::string error;
-  ASSERT_TRUE(WritePackage(*project, "full.velk", error)) << error;
+  ASSERT_TRUE(WritePackage(source, "full.velk", error)) << error;
   const std::string bytes = ReadAll(folder.Path("full.velk"));
   EXPECT_EQ(bytes.size(), 16u * 1024 * 1024);
   EXPECT_EQ(U32(bytes, 152 + 136), 0x450000u + 16 * 1024 * 1024 - script.size());
   EXPECT_EQ(bytes.substr(bytes.size() - script.size()), script);
 
   folder.Write("logo.png", std::string(room + 1, 'L'));
-  EXPECT_FALSE(WritePackage(*project, "over.velk", error));
-  EXPECT_NE(error.find("larger than 16777216 bytes (16 MiB) with scr.txt"), std::string::npos) << error;
+  EXPECT_FALSE(WritePackage(source, "over.velk", error));
+  EXPECT_NE(error.find("larger than 16777216 bytes (16 MiB) with the script " + folder.Path("scr.txt")),
+            std::string::npos)
+      << error;
   EXPECT_FALSE(std::filesystem::exists(folder.Path("over.velk")));
 }
 
@@ -270,10 +299,10 @@ TEST(WritePackage, HoldsAtMost16MiB) {
 // and exits with 0 when the package was written, 1 when not, 2 when the child
 // could not be prepared.
 template <typename Prepare>
-void WriteInChild(const Project& project, const std::string& name, Prepare prepare) {
+void WriteInChild(const PackageSource& source, const std::string& name, Prepare prepare) {
   if (!prepare()) std::_Exit(2);
   std::string error;
-  const bool written = WritePackage(project, name, error);
+  const bool written = WritePackage(source, name, error);
   std::fputs(error.c_str(), stderr);
   std::_Exit(written ? 0 : 1);
 }
@@ -283,8 +312,8 @@ void WriteInChild(const Project& project, const std::string& name, Prepare prepa
 TEST(WritePackage, AFailedWriteLeavesThePreviousPackage) {
   test::TempFolder folder;
   WriteFiles(folder, {{"logo.png", std::string(64 * 1024, 'L')}, {"scr.txt", "script"}, {"scr.velk", "previous"}});
-  auto project = ProjectListing(folder, {"logo.png", "scr.txt"});
-  EXPECT_EXIT(WriteInChild(*project, "scr.velk", [] { return test::LimitFileSize(4096); }),
+  const PackageSource source = Listing(folder, {"logo.png", "scr.txt"});
+  EXPECT_EXIT(WriteInChild(source, "scr.velk", [] { return test::LimitFileSize(4096); }),
               ::testing::ExitedWithCode(1), "cannot write .*scr.velk: File too large");
   EXPECT_EQ(ReadAll(folder.Path("scr.velk")), "previous");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
@@ -295,14 +324,14 @@ TEST(WritePackage, AFailedWriteLeavesThePreviousPackage) {
 TEST(WritePackage, AnUnwritableFolderLeavesThePreviousPackage) {
   test::TempFolder folder;
   WriteFiles(folder, {{"logo.png", "logo"}, {"scr.txt", "script"}, {"scr.velk", "previous"}});
-  auto project = ProjectListing(folder, {"logo.png", "scr.txt"});
+  const PackageSource source = Listing(folder, {"logo.png", "scr.txt"});
   for (const char* name : {"logo.png", "scr.txt"}) ASSERT_EQ(chmod(folder.Path(name).c_str(), 0644), 0);
   ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
   if (!test::NobodyCanRead(folder.Path("logo.png").c_str())) {
     chmod(folder.path().c_str(), 0700);
     GTEST_SKIP() << "this machine lets no process give up root and still read " << folder.Path("logo.png");
   }
-  EXPECT_EXIT(WriteInChild(*project, "scr.velk", test::GiveUpRoot), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(WriteInChild(source, "scr.velk", test::GiveUpRoot), ::testing::ExitedWithCode(1),
               "cannot write .*/scr.velk: Permission denied");
   chmod(folder.path().c_str(), 0700);
   EXPECT_EQ(ReadAll(folder.Path("scr.velk")), "previous");
@@ -325,7 +354,7 @@ TEST(WritePackage, PacksWhatAnOpenedScriptLoaded) {
   auto project = std::make_unique<Project>();
   ASSERT_EQ(OpenProject(*project, folder.Path("scr.txt")).code, 0);
   std::string error;
-  ASSERT_TRUE(WritePackage(*project, "scr.velk", error)) << error;
+  ASSERT_TRUE(WritePackage(PackageSourceOf(*project, folder.Path("scr.txt")), "scr.velk", error)) << error;
   ExpectPackage(ReadAll(folder.Path("scr.velk")), {{"logo.png", ReadAll(folder.Path("logo.png"))},
                                                    {"scr.txt", script},
                                                    {"b.png", ReadAll(folder.Path("b.png"))},
@@ -336,7 +365,7 @@ TEST(WritePackage, PacksWhatAnOpenedScriptLoaded) {
   test::TempFolder second;
   WriteFiles(second, {{"logo.png", "logo"}, {"scr.txt", "GREND;\nEND;\n"}});
   ASSERT_EQ(OpenProject(*project, second.Path("scr.txt")).code, 0);
-  ASSERT_TRUE(WritePackage(*project, "scr.velk", error)) << error;
+  ASSERT_TRUE(WritePackage(PackageSourceOf(*project, second.Path("scr.txt")), "scr.velk", error)) << error;
   ExpectPackage(ReadAll(second.Path("scr.velk")), {{"logo.png", "logo"}, {"scr.txt", "GREND;\nEND;\n"}});
 }
 
@@ -367,7 +396,7 @@ TEST(WritePackage, RefusesAScriptThatNamesFilesOutsideItsFolder) {
   EXPECT_EQ(project->device_memory, 0u);
 
   std::string error;
-  EXPECT_FALSE(WritePackage(*project, "scr.velk", error));
+  EXPECT_FALSE(WritePackage(PackageSourceOf(*project, root.Path("project/scr.txt")), "scr.velk", error));
   EXPECT_EQ(error, "the package cannot carry ../secret.txt: outside the project folder");
   EXPECT_FALSE(std::filesystem::exists(root.Path("project/scr.velk")));
 }
@@ -382,7 +411,7 @@ TEST(WritePackage, RefusesAnOpenedScriptWhoseImageDidNotLoad) {
   ASSERT_EQ(OpenProject(*project, folder.Path("scr.txt")).code, 0);
   EXPECT_EQ(project->package.names, (Names{"logo.png", "scr.txt", "text.png"}));
   std::string error;
-  EXPECT_FALSE(WritePackage(*project, "scr.velk", error));
+  EXPECT_FALSE(WritePackage(PackageSourceOf(*project, folder.Path("scr.txt")), "scr.velk", error));
   EXPECT_EQ(error, "the package cannot carry text.png: it did not load as a picture (see the log)");
   EXPECT_FALSE(std::filesystem::exists(folder.Path("scr.velk")));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/project.h"
+#include "script/save_project.h"
 #include "support/temp_folder.h"
 
 namespace velk {
@@ -81,6 +82,40 @@ TEST(OpenProject, TellsWhatASaveWouldChange) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "line 5: @d=DI.1 stands before GREND; a save will not keep it"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "line 8: RECTANGLE=W:2 follows GREND; a save writes it twice"), 1);
   EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.starts_with("line "); }), 3);
+}
+
+// A recovered text opens in place of its script: the model, the package list
+// and the logic text are the text's, the folder and the snapshot the saved
+// script's, so what was recovered stands as unsaved changes.
+TEST(OpenRecoveredProject, OpensTheTextAsUnsavedChangesOfTheScript) {
+  test::TempFolder folder;
+  auto project = std::make_unique<Project>();
+  const std::string path = folder.Write("scr.txt", "RECTANGLE=W:5;\nGREND;\nEND;\n");
+  const std::string text = "RECTANGLE=X:77|W:5;\r\nRECTANGLE=W:6;\r\nFONT_LOAD.1=\"f.fon\";\r\nGREND;\r\n@n=DI.1;\r\nEND;\r\n";
+  const OpenResult result = OpenRecoveredProject(*project, path, text);
+  EXPECT_EQ(result.code, kLoadRejected);  // f.fon is not there: the loader's verdict, as for the file
+  EXPECT_FALSE(project->logic_valid);
+  EXPECT_EQ(project->Page(1).count(), 2u);
+
+  const std::string good = "RECTANGLE=X:77|W:5;\r\nRECTANGLE=W:6;\r\nGREND;\r\n@n=DI.1;\r\nEND;\r\n";
+  const OpenResult opened = OpenRecoveredProject(*project, path, good);
+  EXPECT_EQ(opened.code, kLoadOk);
+  EXPECT_TRUE(opened.has_grend);
+  EXPECT_EQ(opened.grend_line, 2);
+  EXPECT_TRUE(project->logic_valid);
+  EXPECT_EQ(project->folder, folder.Path());
+  ASSERT_EQ(project->Page(1).count(), 2u);
+  EXPECT_EQ(project->Page(1).elements[0].x, 77);
+  EXPECT_EQ(project->logic_text, (Lines{"@n=DI.1;", "END;"}));
+  EXPECT_EQ(project->package.names, (Lines{"logo.png", "scr.txt"}));
+  EXPECT_TRUE(HasUnsavedChanges(*project));
+  auto saved = std::make_unique<Project>();
+  OpenProject(*saved, path);
+  EXPECT_EQ(project->snapshot, saved->snapshot);
+  // The user's log tells one load, the recovered one.
+  const Lines log = project->log.Lines();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "RECTANGLE=X:77|W:5"), 2);  // one line per open above
+  EXPECT_EQ(std::count(log.begin(), log.end(), "RECTANGLE=W:5"), 0);
 }
 
 TEST(ReadScriptLines, SplitsAtLineFeedsAndDropsCarriageReturns) {
