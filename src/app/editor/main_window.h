@@ -40,6 +40,7 @@ class Render;
 class TfDebugADC;
 class TfHelp;
 class TfLog;
+class TfPlot;
 struct Project;
 struct RenderedCycle;
 
@@ -157,6 +158,7 @@ class TForm1 : public QMainWindow {
   TfLog* log_window_ = nullptr;
   TfDebugADC* debug_adc_ = nullptr;
   TfHelp* help_ = nullptr;
+  TfPlot* plot_ = nullptr;
   TfColourStyle* colour_style_ = nullptr;
   TfImage* image_library_ = nullptr;
   TfFont* font_library_ = nullptr;

@@ -12,6 +12,10 @@ struct PlotAxisRange {
   friend bool operator==(const PlotAxisRange&, const PlotAxisRange&) = default;
 };
 
+// A step of 1, 2 or 5 times a power of ten that cuts `span` (above 0) into
+// about five.
+double NiceStep(double span);
+
 // The axis for values from `low` to `high`: a twentieth of their span added
 // on each side (a unit around a constant), then widened to whole steps of 1,
 // 2 or 5 times a power of ten, about five of them.

@@ -30,6 +30,13 @@ INSTANTIATE_TEST_SUITE_P(Values, NiceAxisRangeTest,
                                          AxisCase{-40, -38, {-40.5, -37.5, 0.5}},
                                          AxisCase{12.1, 14.6, {11, 15, 1}}));
 
+TEST(NiceStep, AboutFiveStepsOfOneTwoOrFive) {
+  EXPECT_DOUBLE_EQ(NiceStep(10), 2);   // the shortest time window, in seconds
+  EXPECT_DOUBLE_EQ(NiceStep(30), 10);
+  EXPECT_DOUBLE_EQ(NiceStep(300), 100);
+  EXPECT_DOUBLE_EQ(NiceStep(0.2), 0.05);
+}
+
 TEST(AxisServes, WhileItHoldsTheValuesAndTheyFillAQuarter) {
   const PlotAxisRange axis{0, 100, 20};
   EXPECT_TRUE(AxisServes(axis, 0, 100));
