@@ -189,8 +189,11 @@ bool TfPlot::AddTrace(const std::string& name) {
   }
   auto* series = new QLineSeries(chart_);
   series->setName(QString::fromStdString(name));
-  // A one-pixel pen: the chart strokes wider lines point by point.
-  series->setPen(QPen(TraceColour(traces_.size()), 1));
+  // A cosmetic one-pixel pen: painted as plain lines, where any other pen is
+  // stroked into an outline first, at a cost that grows with every point.
+  QPen pen(TraceColour(traces_.size()), 1);
+  pen.setCosmetic(true);
+  series->setPen(pen);
   chart_->addSeries(series);
   series->attachAxis(time_axis_);
   series->attachAxis(value_axis_);
@@ -247,7 +250,7 @@ void TfPlot::Record(const RenderedCycle& cycle) {
     traces_[i].envelope.Add({clock, sample.values[i]}, closed);
     for (const PlotPoint& point : closed) traces_[i].pending.append(QPointF(Seconds(point.clock_ms), point.value));
   }
-  if (!flushed_ || clock - last_flush_ms_ >= kPlotFlushMs) Flush(clock);
+  if (!flushed_ || clock - last_flush_ms_ >= std::max(kPlotFlushMs, PlotBucketMs(WindowMs()))) Flush(clock);
 }
 
 void TfPlot::Flush(uint32_t clock_ms) {

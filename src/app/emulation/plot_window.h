@@ -31,10 +31,11 @@ class Render;
 struct Project;
 struct RenderedCycle;
 
-// The chart is brought up to date once per this many emulated milliseconds
-// (and a line's newest bucket shows once it closes): the chart lays out and
-// paints every line whenever its time axis moves, which per cycle would cost
-// the user-interface thread more than the cycle itself.
+// The chart is brought up to date once per this many emulated milliseconds,
+// or once per bucket where a bucket is longer (a line's newest bucket shows
+// once it closes, so drawing more often would only scroll): the chart lays out
+// and paints every line whenever its time axis moves, which per cycle would
+// cost the user-interface thread more than the cycle itself.
 inline constexpr uint32_t kPlotFlushMs = 200;
 
 // TfPlot, "Plot": the values of chosen references and @names over emulated

@@ -5,10 +5,10 @@
 
 namespace velk {
 
-// The chart draws about this many stretches of time across its window,
-// whatever the window's length: a few hundred points per line, which the
-// chart lays out and paints in a fraction of a cycle.
-inline constexpr uint32_t kPlotBuckets = 200;
+// The chart draws this many stretches of time across its window, whatever
+// the window's length: at most two hundred points a line, which the chart lays
+// out and paints point by point whenever its time axis moves.
+inline constexpr uint32_t kPlotBuckets = 100;
 
 struct PlotPoint {
   uint32_t clock_ms = 0;

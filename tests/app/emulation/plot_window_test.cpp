@@ -107,18 +107,19 @@ class PlotWindowTest : public QObject {
 
   void TheSeriesAfterNCycles() {
     PlotRig rig;
-    rig.window.window_seconds().setValue(10);  // one cycle a bucket: every value is a point
+    // Two cycles a bucket, one rising and one falling line: every value is a point.
+    rig.window.window_seconds().setValue(10);
     rig.Check("@level");
     rig.Check("@on");
     constexpr uint32_t kCycles = 40;  // a multiple of four: the chart is brought up to date at the last one
-    for (uint32_t k = 0; k <= kCycles; ++k) rig.Cycle(k * 50, {k * 1.5f, static_cast<float>(k / 10 % 2)});
+    for (uint32_t k = 0; k <= kCycles; ++k) rig.Cycle(k * 50, {k * 1.5f, -static_cast<float>(k)});
     QCOMPARE(rig.window.history().samples().size(), size_t{kCycles + 1});
     for (int line = 0; line < 2; ++line) {
       const QList<QPointF> points = rig.Series(line).points();
       QCOMPARE(points.size(), static_cast<qsizetype>(kCycles));  // the newest bucket is still open
       for (uint32_t k = 0; k < kCycles; ++k) {
         QCOMPARE(points[k].x(), k * 0.05);
-        QCOMPARE(points[k].y(), line == 0 ? k * 1.5 : k / 10 % 2);
+        QCOMPARE(points[k].y(), line == 0 ? k * 1.5 : -static_cast<double>(k));
       }
     }
     QCOMPARE(rig.TimeAxis().min(), 0.0);
@@ -137,9 +138,9 @@ class PlotWindowTest : public QObject {
     PlotRig rig;
     rig.window.window_seconds().setValue(10);
     rig.Check("@level");
-    for (uint32_t k = 0; k < 8; ++k) rig.Cycle(k * 50, {1});
+    for (uint32_t k = 0; k < 8; ++k) rig.Cycle(k * 50, {static_cast<float>(k)});
     rig.Check("@on");
-    for (uint32_t k = 8; k <= 16; ++k) rig.Cycle(k * 50, {2, 1});
+    for (uint32_t k = 8; k <= 16; ++k) rig.Cycle(k * 50, {static_cast<float>(k), static_cast<float>(k)});
     QCOMPARE(rig.Series(0).count(), 16);
     QCOMPARE(rig.Series(1).count(), 8);
     QCOMPARE(rig.Series(1).at(0).x(), 0.4);
@@ -149,17 +150,17 @@ class PlotWindowTest : public QObject {
     PlotRig rig;
     rig.window.window_seconds().setValue(10);
     rig.Check("@level");
-    for (uint32_t k = 0; k <= 4; ++k) rig.Cycle(k * 50, {1});
+    for (uint32_t k = 0; k <= 4; ++k) rig.Cycle(k * 50, {static_cast<float>(k)});
     QCOMPARE(rig.Series(0).count(), 4);
     QTest::mouseClick(&rig.window.pause_button(), Qt::LeftButton);
-    for (uint32_t k = 5; k <= 40; ++k) rig.Cycle(k * 50, {2});
+    for (uint32_t k = 5; k <= 40; ++k) rig.Cycle(k * 50, {static_cast<float>(k)});
     QCOMPARE(rig.window.history().samples().size(), size_t{5});
     QCOMPARE(rig.Series(0).count(), 4);
     QTest::mouseClick(&rig.window.pause_button(), Qt::LeftButton);
-    for (uint32_t k = 41; k <= 48; ++k) rig.Cycle(k * 50, {3});
+    for (uint32_t k = 41; k <= 48; ++k) rig.Cycle(k * 50, {static_cast<float>(k)});
     QCOMPARE(rig.window.history().samples().size(), size_t{13});
     QVERIFY(rig.Series(0).count() > 4);
-    QCOMPARE(rig.Series(0).points().last().y(), 3.0);
+    for (const QPointF& point : rig.Series(0).points()) QVERIFY(point.y() <= 4 || point.y() >= 41);
   }
 
   void TheTimeWindowDropsOldPoints() {
@@ -181,10 +182,10 @@ class PlotWindowTest : public QObject {
     QCOMPARE(rig.TimeAxis().max(), 300.0);
     // A clock that went back (Build starts it again) begins the lines anew.
     rig.window.window_seconds().setValue(10);
-    for (uint32_t k = 0; k <= 4; ++k) rig.Cycle(k * 50, {-1});
+    for (uint32_t k = 0; k <= 4; ++k) rig.Cycle(k * 50, {-1.0f - static_cast<float>(k)});
     QCOMPARE(rig.window.history().samples().size(), size_t{5});
     QCOMPARE(rig.Series(0).count(), 4);
-    for (const QPointF& point : rig.Series(0).points()) QCOMPARE(point.y(), -1.0);
+    for (const QPointF& point : rig.Series(0).points()) QVERIFY(point.y() < 0);
     QCOMPARE(rig.TimeAxis().min(), 0.0);
   }
 
@@ -194,7 +195,7 @@ class PlotWindowTest : public QObject {
     for (int i = 1; i <= 16; ++i) rig.Check(QString("CAN1_CHANNEL.%1").arg(i));
     QCOMPARE(rig.window.chart().series().size(), 16);
     std::vector<float> values(16);
-    constexpr uint32_t kEnd = 320000;
+    constexpr uint32_t kEnd = 321000;  // the chart is brought up to date every 3 s, a bucket, and at this clock
     for (uint32_t clock = 0; clock <= kEnd; clock += 50) {
       for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(std::sin(clock * 0.001 + i));
       rig.Cycle(clock, values);

@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{10, 2}, {40, 3}}}),
     [](const testing::TestParamInfo<EnvelopeCase>& info) { return "Case" + std::to_string(info.index); });
 
-TEST(PlotBucketMs, TwoHundredBucketsAWindowAndNeverNone) {
-  EXPECT_EQ(PlotBucketMs(10000), 50u);
-  EXPECT_EQ(PlotBucketMs(300000), 1500u);
+TEST(PlotBucketMs, AHundredBucketsAWindowAndNeverNone) {
+  EXPECT_EQ(PlotBucketMs(10000), 100u);
+  EXPECT_EQ(PlotBucketMs(300000), 3000u);
   EXPECT_EQ(PlotBucketMs(100), 1u);
   EXPECT_EQ(PlotBucketMs(0), 1u);
 }
