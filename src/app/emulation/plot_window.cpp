@@ -169,8 +169,11 @@ void TfPlot::NameChecked(QListWidgetItem* item) {
     item->setCheckState(Qt::Unchecked);
     return;
   }
-  for (size_t i = 0; i < traces_.size(); ++i)
-    if (traces_[i].name == name) RemoveTrace(i);
+  for (size_t i = 0; i < traces_.size(); ++i) {
+    if (traces_[i].name != name) continue;
+    RemoveTrace(i);
+    return;
+  }
 }
 
 bool TfPlot::AddTrace(const std::string& name) {
@@ -191,7 +194,7 @@ bool TfPlot::AddTrace(const std::string& name) {
   series->setName(QString::fromStdString(name));
   // A cosmetic one-pixel pen: painted as plain lines, where any other pen is
   // stroked into an outline first, at a cost that grows with every point.
-  QPen pen(TraceColour(traces_.size()), 1);
+  QPen pen(FreeColour(), 1);
   pen.setCosmetic(true);
   series->setPen(pen);
   chart_->addSeries(series);
@@ -200,6 +203,16 @@ bool TfPlot::AddTrace(const std::string& name) {
   traces_.push_back(Trace{name, link, series, PlotEnvelope(PlotBucketMs(WindowMs())), {}});
   SendPlotted();
   return true;
+}
+
+QColor TfPlot::FreeColour() const {
+  for (size_t index = 0; index < kMaxPlotted; ++index) {
+    const QColor colour = TraceColour(index);
+    if (std::none_of(traces_.begin(), traces_.end(),
+                     [&](const Trace& trace) { return trace.series->pen().color() == colour; }))
+      return colour;
+  }
+  return TraceColour(0);  // sixteen lines have them all, and a seventeenth is refused before
 }
 
 void TfPlot::RemoveTrace(size_t index) {

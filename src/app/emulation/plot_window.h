@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -89,6 +90,8 @@ class TfPlot : public QWidget {
   void FilterNames(const QString& text);
   void NameChecked(QListWidgetItem* item);
   bool AddTrace(const std::string& name);
+  // The first of the sixteen colours no line has: a line that left frees its colour.
+  QColor FreeColour() const;
   void RemoveTrace(size_t index);
   void SendPlotted();
   void ChooseWindow(int seconds);

@@ -97,6 +97,18 @@ class PlotWindowTest : public QObject {
     QCOMPARE(rig.window.Plotted(), QStringList({"DI.3"}));
     QCOMPARE(rig.render.Plotted().links[0], (Link{RowOf("DI"), 3}));
     QCOMPARE(rig.window.chart().series().size(), 1);
+    // A line that left frees its colour; no two lines share one.
+    rig.Check("@level");
+    rig.Check("ADC.1");
+    rig.Check("DI.3", false);
+    rig.Check("ADC.2");
+    QCOMPARE(rig.window.Plotted(), QStringList({"@level", "ADC.1", "ADC.2"}));
+    QSet<QRgb> colours;
+    for (int line = 0; line < 3; ++line) colours.insert(rig.Series(line).pen().color().rgb());
+    QCOMPARE(colours.size(), 3);
+    rig.Check("@level", false);
+    rig.Check("ADC.1", false);
+    rig.Check("ADC.2", false);
     // The filter hides what does not hold its text, in either case.
     rig.window.filter().setText("lev");
     QVERIFY(!rig.Item("@level")->isHidden());
