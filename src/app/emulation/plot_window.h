@@ -62,7 +62,6 @@ class TfPlot : public QWidget {
   QListWidget& names() { return *names_; }
   QSpinBox& window_seconds() { return *seconds_; }
   QPushButton& pause_button() { return *pause_; }
-  QPushButton& save_button() { return *save_; }
   QLabel& note() { return *note_; }
   QChart& chart() { return *chart_; }
   QStringList Plotted() const;
