@@ -122,7 +122,7 @@ class PlotWindowTest : public QObject {
     // Two cycles a bucket, one rising and one falling line: every value is a point.
     rig.window.window_seconds().setValue(10);
     rig.Check("@level");
-    rig.Check("@on");
+    rig.Check("ADC.2");
     constexpr uint32_t kCycles = 40;  // a multiple of four: the chart is brought up to date at the last one
     for (uint32_t k = 0; k <= kCycles; ++k) rig.Cycle(k * 50, {k * 1.5f, -static_cast<float>(k)});
     QCOMPARE(rig.window.history().samples().size(), size_t{kCycles + 1});
@@ -152,7 +152,7 @@ class PlotWindowTest : public QObject {
     rig.Check("@level");
     for (uint32_t k = 0; k < 8; ++k) rig.Cycle(k * 50, {static_cast<float>(k)});
     rig.Check("@on");
-    for (uint32_t k = 8; k <= 16; ++k) rig.Cycle(k * 50, {static_cast<float>(k), static_cast<float>(k)});
+    for (uint32_t k = 8; k <= 16; ++k) rig.Cycle(k * 50, {static_cast<float>(k), static_cast<float>(k % 2)});
     QCOMPARE(rig.Series(0).count(), 16);
     QCOMPARE(rig.Series(1).count(), 8);
     QCOMPARE(rig.Series(1).at(0).x(), 0.4);
