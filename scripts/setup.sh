@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
-  qt6-base-dev libqscintilla2-qt6-dev
+  qt6-base-dev qt6-charts-dev libqscintilla2-qt6-dev
   libpng-dev zlib1g-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-dev

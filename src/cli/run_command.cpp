@@ -15,9 +15,9 @@
 #include "emulation/emulator.h"
 #include "emulation/logic_cycle.h"
 #include "emulation/led_colours.h"
+#include "emulation/watched_values.h"
 #include "model/project.h"
 #include "script/open_project.h"
-#include "script/references.h"
 
 namespace velk::cli {
 
@@ -141,8 +141,7 @@ std::string ParseOptions(const std::vector<std::string>& args, RunOptions& optio
 
 // One watched column: an input slot, or an LED's colour.
 struct Column {
-  const uint8_t* digital = nullptr;
-  const float* analogue = nullptr;
+  Link slot;
   int led = -1;
 };
 
@@ -153,16 +152,15 @@ bool ResolveColumn(const Project& project, const std::string& ref, Column& colum
     column.led = static_cast<int>(n - 1);
     return true;
   }
-  column.digital = project.Digital(ResolveDigital(project, ref));
-  if (!column.digital) column.analogue = project.Analogue(ResolveAnalogue(project, ref));
-  return column.digital || column.analogue;
+  column.slot = ResolveWatched(project, ref);
+  return !column.slot.Empty();
 }
 
-std::string CellText(const Column& column, const std::array<uint32_t, kLedCount>& leds) {
+// A digital slot reads 0 or 1, which "%g" prints as such.
+std::string CellText(const Project& project, const Column& column, const std::array<uint32_t, kLedCount>& leds) {
   std::array<char, 32> text;
   if (column.led >= 0) return std::to_string(leds[static_cast<size_t>(column.led)]);
-  if (column.digital) return *column.digital ? "1" : "0";
-  std::snprintf(text.data(), text.size(), "%g", static_cast<double>(*column.analogue));
+  std::snprintf(text.data(), text.size(), "%g", static_cast<double>(WatchedValue(project, column.slot)));
   return text.data();
 }
 
@@ -225,7 +223,7 @@ int RunRun(const std::vector<std::string>& args) {
     RunCycleLogic(*project, LocalTimeAt(start, project->clock_ms), transmit);
     const std::array<uint32_t, kLedCount> leds = LedColours(*project);
     std::printf("%u", project->clock_ms);
-    for (const Column& column : columns) std::printf("\t%s", CellText(column, leds).c_str());
+    for (const Column& column : columns) std::printf("\t%s", CellText(*project, column, leds).c_str());
     std::printf("\n");
   }
   return 0;

@@ -37,6 +37,7 @@
 #include "emulation/debug_adc_window.h"
 #include "emulation/led_strip.h"
 #include "emulation/page_view.h"
+#include "emulation/plot_window.h"
 #include "emulation/render.h"
 #include "logic/help_window.h"
 #include "logic/log_window.h"
@@ -108,6 +109,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   connect(debug_can_, &TfDebugCAN::FrameInjected, this, &TForm1::ModelChanged);
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
+  plot_ = new TfPlot(*project_, model_, this);
 }
 
 void TForm1::LoadDigitalInputs() {
@@ -128,6 +130,7 @@ TForm1::~TForm1() {
   delete debug_can_;
   delete help_;
   delete logic_edit_;
+  delete plot_;
 }
 
 void TForm1::BuildMenus() {
@@ -166,6 +169,7 @@ void TForm1::BuildMenus() {
     log_window_->show();
     log_window_->raise();
   });
+  debug->addAction("Plot", this, [this] { plot_->show(); plot_->raise(); });
   debug->addAction("Help", this, [this] { help_->exec(); });
   debug->addAction("DebSave", this, &TForm1::DebSaveCommand);
   locked_menus_ = {add, library, debug};
@@ -324,6 +328,7 @@ void TForm1::OpenScript(const QString& chosen) {
     connect(render_.get(), &Render::FrameSent, debug_can_, &TfDebugCAN::ReportTransmitted, Qt::QueuedConnection);
     render_->start();
   }
+  plot_->Attach(render_.get());
   status_[2]->setText(QString::asprintf("RAM Size = %.2f mb", project_->device_memory / 1048576.0));
 }
 

@@ -46,8 +46,9 @@ class TfEnableList;
 class TfGroup;
 class TfHelp;
 class TfLog;
-class TfSwapPage;
 class TfLogicEdit;
+class TfPlot;
+class TfSwapPage;
 struct Project;
 struct RenderedCycle;
 
@@ -192,6 +193,7 @@ class TForm1 : public QMainWindow {
   TfDebugADC* debug_adc_ = nullptr;
   TfDebugCAN* debug_can_ = nullptr;
   TfHelp* help_ = nullptr;
+  TfPlot* plot_ = nullptr;
   TfColourStyle* colour_style_ = nullptr;
   TfImage* image_library_ = nullptr;
   TfFont* font_library_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "emulation/frame_buffer.h"
 #include "emulation/logic_cycle.h"
+#include "emulation/watched_values.h"
 #include "model/project.h"
 
 namespace velk {
@@ -40,6 +41,14 @@ QImage Preview(const FrameBuffer& frame, double zoom, double ratio) {
                        : picture.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   preview.setDevicePixelRatio(ratio);  // here, while the picture has no other owner to copy it for
   return preview;
+}
+
+// A few loads of a fixed array, within the cycle's hold of the lock: the plot
+// never takes the lock for its values.
+void ReadPlotted(const Project& project, const PlottedSlots& slots, PlottedValues& values) {
+  values.generation = slots.generation;
+  values.count = slots.count;
+  for (size_t i = 0; i < slots.count; ++i) values.values[i] = WatchedValue(project, slots.links[i]);
 }
 
 }  // namespace
@@ -78,6 +87,16 @@ void Render::SetDevicePixelRatio(double ratio) {
   Wake();
 }
 
+void Render::SetPlotted(const PlottedSlots& plotted) {
+  std::lock_guard lock(view_mutex_);
+  plotted_ = plotted;
+}
+
+PlottedSlots Render::Plotted() {
+  std::lock_guard lock(view_mutex_);
+  return plotted_;
+}
+
 void Render::Wake() { pause_.Wake(); }
 
 void Render::Terminate() {
@@ -95,21 +114,25 @@ void Render::run() {
     const auto start = std::chrono::steady_clock::now();
     EditorView view;
     Scale scale;
+    PlottedSlots plotted;
     {
       std::lock_guard lock(view_mutex_);
       view = view_;
       scale = scale_;
+      plotted = plotted_;
     }
     RenderedCycle cycle;
     std::array<uint32_t, kLedCount> leds{};
     {
       std::lock_guard lock(model_);
+      cycle.plotted.clock_ms = project_.clock_ms;  // the clock the cycle runs with
       const CanTransmitter transmit = [this](const CanFrame& sent, int bus) {
         Q_EMIT FrameSent(sent, bus, project_.clock_ms);
       };
       leds = RunEmulatorCycle(*frame, project_, view, local, transmit);
       cycle.page_elements = ElementCount(project_, view.page);
       for (int page = 1; page <= static_cast<int>(kPageCount); ++page) cycle.all_elements += ElementCount(project_, page);
+      ReadPlotted(project_, plotted, cycle.plotted);
     }
     if (scale != shown_scale || !SameFrame(*frame, *shown)) {
       cycle.preview = Preview(*frame, scale.zoom, scale.ratio);

@@ -11,10 +11,30 @@
 #include "can/can_frame.h"
 #include "emulation/cycle_pause.h"
 #include "emulation/emulator.h"
+#include "emulation/plot_history.h"
+#include "model/link.h"
 
 namespace velk {
 
 struct Project;
+
+// The slots the plot window follows, in its columns' order. `generation` is
+// the window's number for this choice; the values come back with it, so that
+// the window knows the values of an earlier choice that were still queued.
+struct PlottedSlots {
+  std::array<Link, kMaxPlotted> links{};
+  size_t count = 0;
+  int generation = 0;
+};
+
+// What the plotted slots held after a cycle's logic, and the clock the cycle
+// ran with.
+struct PlottedValues {
+  std::array<float, kMaxPlotted> values{};
+  size_t count = 0;
+  int generation = 0;
+  uint32_t clock_ms = 0;
+};
 
 // One finished cycle, for the windows: the frame scaled to the zoom, the LED
 // colours and the status texts' figures. What did not change since the last
@@ -27,6 +47,8 @@ struct RenderedCycle {
   int elapsed_ms = 0;
   int page_elements = 0;
   int all_elements = 0;
+  // Every cycle: read while the cycle holds the model lock anyway.
+  PlottedValues plotted;
 };
 
 // The emulation thread: one emulator cycle at least every 50 ms on the
@@ -46,6 +68,9 @@ class Render : public QThread {
   // Screen pixels per window unit of the page view: the preview carries it,
   // so that at 100 % one device pixel is one screen pixel.
   void SetDevicePixelRatio(double ratio);
+  // The slots whose values every cycle hands over from now on.
+  void SetPlotted(const PlottedSlots& plotted);
+  PlottedSlots Plotted();
   // Ends the pause after a change of the model made under the lock (call it
   // once the lock is released), so the change is drawn in the next cycle.
   void Wake();
@@ -73,6 +98,7 @@ class Render : public QThread {
   std::mutex view_mutex_;
   EditorView view_;
   Scale scale_{1.0, 1.0};
+  PlottedSlots plotted_;
   CyclePause pause_;
   std::atomic<bool> terminate_{false};
 };
