@@ -77,7 +77,7 @@ struct LogicEditorRig {
   std::mutex model;
   EditorState state;
   EditDocument document{*project, model, state};
-  TfLogicEdit window{document, Placement{}};
+  TfLogicEdit window{document, Placement{}, Placement{}};
 
   LogicEditorRig() {
     project->logic_text = LogicOf5000Lines();
