@@ -19,8 +19,8 @@ const Command kLoggerCommand = {
     "the LOGGER_SETUP line (naming HI while the logger has no enable input),\n"
     "then every item with its automatic data type. The last line is the\n"
     "window's \"RAM size: ...mb\" label. Logger lines the window leaves in the\n"
-    "text (past 200 items, or statements over 399 characters) are named on\n"
-    "stderr, as the window tells them.\n"
+    "text (past 200 items, statements over 399 characters, or items it cannot\n"
+    "read) are named on stderr, as the window tells them.\n"
     "The exit status is 0, or 1 when SCRIPT cannot be read.\n",
     RunLogger};
 
@@ -32,7 +32,9 @@ int RunLogger(const std::vector<std::string>& args) {
   LoggerList list = ReadLoggerText(*project, project->logic_text);
   const uint32_t bytes_per_second = ChooseLoggerDataTypes(list);
   if (const std::string refusal = LoggerRefusalText(list); !refusal.empty()) std::cerr << refusal << '\n';
-  for (const std::string& line : LoggerBlock(*project, list)) std::cout << line << '\n';
+  std::vector<std::string> written = project->logic_text;
+  const size_t at = WriteBackLogger(*project, written, list);
+  for (size_t i = at; i <= at + list.items.size(); ++i) std::cout << written[i] << '\n';
   std::cout << RamSizeLabel(bytes_per_second) << '\n';
   return 0;
 }

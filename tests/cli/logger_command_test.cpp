@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoggerCase{"statement_over_399",
                    "GREND;\r\nLOGGER_ITEM=NAME:\"a\"|INPUT:ADC.1|MIN:" + std::string(370, '0') + ";\r\nEND;\r\n",
                    "LOGGER_SETUP=ENABLE:HI;\nRAM size: 0.00mb\n",
-                   "Logger lines left in the text as they stand (more than 200 items, or a statement over 399 "
-                   "characters): line 1.\n"}),
+                   "Logger lines left in the text as they stand (more than 200 items, a statement over 399 "
+                   "characters, or an item the logger cannot read): line 1.\n"}),
     [](const testing::TestParamInfo<LoggerCase>& info) { return std::string(info.param.name); });
 
 TEST(VelkLogger, AScriptThatCannotBeReadAndUsageErrors) {

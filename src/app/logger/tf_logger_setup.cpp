@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -102,7 +103,9 @@ TfLoggerSetup::TfLoggerSetup(EditDocument& document, LogicTextAccess text, QWidg
 TfLoggerSetup::~TfLoggerSetup() { disconnect(items_, nullptr, this, nullptr); }
 
 void TfLoggerSetup::showEvent(QShowEvent* event) {
-  Read();
+  // A window restored after it was minimised shows again on its own: the
+  // grid's unsaved edits stay.
+  if (!event->spontaneous()) Read();
   QDialog::showEvent(event);
 }
 

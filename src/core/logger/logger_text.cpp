@@ -52,7 +52,12 @@ LoggerList ReadLoggerText(Project& project, const std::vector<std::string>& logi
     const std::string_view value = statement.substr(equals + 1);
     if (item_line) {
       LoggerListItem item;
-      if (!ReadItem(project, value, item)) continue;
+      // An item the grid cannot show is named, never hidden: Ok would leave
+      // it outside the block the user saw.
+      if (!ReadItem(project, value, item)) {
+        list.refused.push_back(i);
+        continue;
+      }
       item.comment = line.comment;
       list.items.push_back(std::move(item));
       list.lines.push_back(i);
@@ -66,8 +71,8 @@ LoggerList ReadLoggerText(Project& project, const std::vector<std::string>& logi
 std::string LoggerRefusalText(const LoggerList& list) {
   if (list.refused.empty()) return {};
   std::string text = "Logger lines left in the text as they stand (more than " + std::to_string(kMaxLoggerItems) +
-                     " items, or a statement over " + std::to_string(kMaxLoggerStatementBytes) +
-                     " characters): line";
+                     " items, a statement over " + std::to_string(kMaxLoggerStatementBytes) +
+                     " characters, or an item the logger cannot read): line";
   if (list.refused.size() > 1) text += "s";
   for (size_t i = 0; i < list.refused.size(); ++i) text += (i ? ", " : " ") + std::to_string(list.refused[i] + 1);
   return text + ".";
@@ -82,12 +87,28 @@ uint32_t ChooseLoggerDataTypes(LoggerList& list) {
   return total;
 }
 
-std::string LoggerItemStatement(const Project& project, const LoggerListItem& entry) {
+std::vector<std::string> NamesDeclaredBefore(const std::vector<std::string>& logic_text, size_t end) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < std::min(end, logic_text.size()); ++i) {
+    const LogicStatement line = ReadLogicStatement(logic_text[i]);
+    const size_t equals = line.statement.find('=');
+    if (line.statement.starts_with('@') && equals != std::string::npos) names.push_back(line.statement.substr(0, equals));
+  }
+  return names;
+}
+
+std::string LoggerItemStatement(const Project& project, const LoggerListItem& entry,
+                                const std::vector<std::string>& names_above) {
   const LoggerItem& item = entry.item;
   std::string line = "LOGGER_ITEM=NAME:\"" + item.name + "\"|UNIT:\"" + item.unit + "\"|RATE:" +
                      std::to_string(item.rate) + "|DATA_TYPE:";
   line += LoggerTypeName(item.data_type);
-  line += "|INPUT:" + SlotNameOrAlias(project, item.input);
+  // Build knows an @name only below its declaration; above it the input goes
+  // by its reference. An item read without an input is written without one.
+  std::string input = SlotNameOrAlias(project, item.input);
+  if (input.starts_with('@') && std::find(names_above.begin(), names_above.end(), input) == names_above.end())
+    input = SlotName(item.input);
+  if (!item.input.Empty()) line += "|INPUT:" + input;
   line += "|DECIMAL:" + std::to_string(item.decimal);
   line += "|MAX:" + FixedText(item.max, item.decimal);
   line += "|MIN:" + FixedText(item.min, item.decimal) + ";";
@@ -95,20 +116,22 @@ std::string LoggerItemStatement(const Project& project, const LoggerListItem& en
   return line;
 }
 
-std::vector<std::string> LoggerBlock(const Project& project, const LoggerList& list) {
+std::vector<std::string> LoggerBlock(const Project& project, const LoggerList& list,
+                                     const std::vector<std::string>& names_above) {
   std::vector<std::string> block;
   const Link enable = project.device.logger_enable.Empty() ? DefaultLoggerEnable() : project.device.logger_enable;
   block.push_back("LOGGER_SETUP=ENABLE:" + SlotName(enable) + ";");
-  for (const LoggerListItem& item : list.items) block.push_back(LoggerItemStatement(project, item));
+  for (const LoggerListItem& item : list.items) block.push_back(LoggerItemStatement(project, item, names_above));
   return block;
 }
 
-void WriteBackLogger(const Project& project, std::vector<std::string>& logic_text, const LoggerList& list) {
+size_t WriteBackLogger(const Project& project, std::vector<std::string>& logic_text, const LoggerList& list) {
   for (auto line = list.lines.rbegin(); line != list.lines.rend(); ++line)
     if (*line < logic_text.size()) logic_text.erase(logic_text.begin() + static_cast<std::ptrdiff_t>(*line));
   const size_t at = std::min(list.lines.empty() ? 0 : list.lines.front(), logic_text.size());
-  const std::vector<std::string> block = LoggerBlock(project, list);
+  const std::vector<std::string> block = LoggerBlock(project, list, NamesDeclaredBefore(logic_text, at));
   logic_text.insert(logic_text.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+  return at;
 }
 
 bool AddLoggerItem(const Project& project, LoggerList& list) {

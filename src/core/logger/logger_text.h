@@ -36,9 +36,10 @@ struct LoggerList {
 
 // Reads the LOGGER_ITEM and LOGGER_SETUP lines of a logic text up to its END
 // line; an accepted LOGGER_SETUP sets the project's logger enable input.
-// Lines that do not parse are left alone; a logger statement over
-// kMaxLoggerStatementBytes, or an item past the table's kMaxLoggerItems, is
-// left alone too and listed in `refused`, so nothing of it is lost at Ok.
+// A LOGGER_SETUP line that does not parse is left alone; an item that does
+// not parse, a logger statement over kMaxLoggerStatementBytes or an item past
+// the table's kMaxLoggerItems is left alone too and listed in `refused`, so
+// nothing of it is lost at Ok and the user is told.
 LoggerList ReadLoggerText(Project& project, const std::vector<std::string>& logic_text);
 
 // The message the window shows for the refused lines (numbered from 1 as the
@@ -49,17 +50,23 @@ std::string LoggerRefusalText(const LoggerList& list);
 // the items log: the sum of rate times sample size, for the RAM label.
 uint32_t ChooseLoggerDataTypes(LoggerList& list);
 
-// One item's statement, comment included.
-std::string LoggerItemStatement(const Project& project, const LoggerListItem& item);
+// The @names the lines before `end` declare.
+std::vector<std::string> NamesDeclaredBefore(const std::vector<std::string>& logic_text, size_t end);
+
+// One item's statement, comment included. Its input goes by its @name when it
+// has one among `names_above`, the names declared above the block.
+std::string LoggerItemStatement(const Project& project, const LoggerListItem& item,
+                                const std::vector<std::string>& names_above);
 
 // The block Ok writes: the LOGGER_SETUP line, then every item's statement.
 // While the logger has no enable input the line names DefaultLoggerEnable(),
 // the source the window's enable list shows then: Build refuses "ENABLE:".
-std::vector<std::string> LoggerBlock(const Project& project, const LoggerList& list);
+std::vector<std::string> LoggerBlock(const Project& project, const LoggerList& list,
+                                     const std::vector<std::string>& names_above);
 
 // Ok: the lines read are removed and the block goes where the first of them
-// stood, or at the start of a text that had none.
-void WriteBackLogger(const Project& project, std::vector<std::string>& logic_text, const LoggerList& list);
+// stood, or at the start of a text that had none; returns the block's first line.
+size_t WriteBackLogger(const Project& project, std::vector<std::string>& logic_text, const LoggerList& list);
 
 // Add: the default item (VELK_RPM, rate 10, -32767 to 32767); false when the table is full.
 bool AddLoggerItem(const Project& project, LoggerList& list);

@@ -255,6 +255,22 @@ class LoggerWindowsTest : public QObject {
                            kWrittenBack[6]}));
   }
 
+  // Restored after it was minimised, the window keeps what was edited: only
+  // a new showing reads the text again.
+  void aRestoredWindowKeepsItsEdits() {
+    QVERIFY(Open(kText));
+    QTest::mouseClick(Button(*window_, "Add"), Qt::LeftButton);
+    QCOMPARE(window_->items().rowCount(), 3);
+    window_->showMinimized();
+    QTRY_VERIFY(window_->isMinimized());
+    window_->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->items().rowCount(), 3);
+    window_->hide();
+    window_->show();
+    QCOMPARE(window_->items().rowCount(), 2);
+  }
+
   void typeAndMemoryFollowTheItem_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("type");
@@ -481,8 +497,8 @@ class LoggerWindowsTest : public QObject {
     });
     QVERIFY(Open(text, false));
     QTRY_VERIFY(!told.isEmpty());
-    QCOMPARE(told, QString("Logger lines left in the text as they stand (more than 200 items, or a statement over "
-                           "399 characters): line 201."));
+    QCOMPARE(told, QString("Logger lines left in the text as they stand (more than 200 items, a statement over "
+                           "399 characters, or an item the logger cannot read): line 201."));
     QCOMPARE(window_->items().rowCount(), 200);
 
     WhenModal([&](QWidget& modal) {

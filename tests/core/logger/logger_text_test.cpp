@@ -27,17 +27,18 @@ TEST(ReadLoggerText, ItemsCommentsLinesAndTheEnableInput) {
       "TIM.1=HI:1|LO:1|ENABLE:HI;",
       "LOGGER_SETUP = ENABLE:DI.2;",
       "LOGGER_ITEM=NAME:\"Oil temp\"|UNIT:\"C\"|RATE:10|INPUT:@oil|DECIMAL:1|MIN:-40|MAX:150; //  hot",
-      "LOGGER_ITEM=NAME:\"x\"|INPUT:NOPE;",          // unresolved: left alone
+      "LOGGER_ITEM=NAME:\"x\"|INPUT:NOPE;",          // unresolved: left alone, and told
       "LOGGER_ITEM.0=NAME:\"x\"|INPUT:DI.1;",        // instance 0
       "\tLOGGER_ITEM.3=NAME:\"Ign\"|INPUT:@ign|RATE:1;",
       "LOGGER_ITEM;",                                // no "="
-      "LOGGER_ITEM=NAME:\"d\"|INPUT:ADC.1|DECIMAL:10;",  // more decimals than the item holds
+      "LOGGER_ITEM=NAME:\"d\"|INPUT:ADC.1|DECIMAL:10;",  // more decimals than the grid offers: told
       "END;",
       "LOGGER_ITEM=NAME:\"late\"|INPUT:ADC.1;",
   };
   const LoggerList list = ReadLoggerText(*project, text);
   EXPECT_EQ(project->device.logger_enable, (Link{RowOf("DI"), 2}));
   EXPECT_EQ(list.lines, (std::vector<size_t>{1, 2, 5}));
+  EXPECT_EQ(list.refused, (std::vector<size_t>{3, 7}));
   ASSERT_EQ(list.items.size(), 2u);
   const LoggerListItem& oil = list.items[0];
   EXPECT_EQ(oil.item.name, "Oil temp");
@@ -81,15 +82,15 @@ TEST(ReadLoggerText, LinesPastTheBoundsStayInTheTextAndAreTold) {
   // The 201st item, and the one that fits after it, find the table full.
   EXPECT_EQ(list.refused, (std::vector<size_t>{200, 202, 203, 204}));
   EXPECT_EQ(LoggerRefusalText(list),
-            "Logger lines left in the text as they stand (more than 200 items, or a statement over 399 "
-            "characters): lines 201, 203, 204, 205.");
+            "Logger lines left in the text as they stand (more than 200 items, a statement over 399 "
+            "characters, or an item the logger cannot read): lines 201, 203, 204, 205.");
 
   list = ReadLoggerText(*project, {fits + ";", fits + "1;"});
   EXPECT_EQ(list.lines, (std::vector<size_t>{0}));
   EXPECT_EQ(list.refused, (std::vector<size_t>{1}));
   EXPECT_EQ(LoggerRefusalText(list),
-            "Logger lines left in the text as they stand (more than 200 items, or a statement over 399 "
-            "characters): line 2.");
+            "Logger lines left in the text as they stand (more than 200 items, a statement over 399 "
+            "characters, or an item the logger cannot read): line 2.");
 
   // Ok keeps every refused line where it stood.
   Lines small = {"LOGGER_ITEM=NAME:\"a\"|INPUT:ADC.1;", fits + "1;", "END;"};
@@ -111,14 +112,17 @@ TEST(LoggerItemStatement, IsGeneratedExactly) {
       "LOGGER_ITEM=NAME:\"A\"|UNIT:\"V\"|RATE:5|INPUT:ADC.3|DECIMAL:1|MIN:0|MAX:5;"});
   ASSERT_EQ(list.items.size(), 3u);
   EXPECT_EQ(ChooseLoggerDataTypes(list), 25u * 2 + 1 * 2 + 5 * 2);
-  // The input is written by its @name when it has one; DATA_TYPE is the
-  // automatic one; spaces stay inside quotes only.
-  EXPECT_EQ(LoggerItemStatement(*project, list.items[0]),
+  // The input is written by its @name when it has one declared above the
+  // block; DATA_TYPE is the automatic one; spaces stay inside quotes only.
+  const Lines names = {"@oil", "@ign"};
+  EXPECT_EQ(LoggerItemStatement(*project, list.items[0], names),
             "LOGGER_ITEM=NAME:\"Oil temp\"|UNIT:\"deg C\"|RATE:25|DATA_TYPE:S16|INPUT:@oil|DECIMAL:2|MAX:150.12|"
             "MIN:-40.00; // t");
-  EXPECT_EQ(LoggerItemStatement(*project, list.items[1]),
+  EXPECT_EQ(LoggerItemStatement(*project, list.items[1], names),
             "LOGGER_ITEM=NAME:\"Ign\"|UNIT:\"\"|RATE:1|DATA_TYPE:BIT|INPUT:@ign|DECIMAL:0|MAX:1|MIN:0;");
-  EXPECT_EQ(LoggerItemStatement(*project, list.items[2]),
+  EXPECT_EQ(LoggerItemStatement(*project, list.items[1], {"@oil"}),
+            "LOGGER_ITEM=NAME:\"Ign\"|UNIT:\"\"|RATE:1|DATA_TYPE:BIT|INPUT:DI.1|DECIMAL:0|MAX:1|MIN:0;");
+  EXPECT_EQ(LoggerItemStatement(*project, list.items[2], names),
             "LOGGER_ITEM=NAME:\"A\"|UNIT:\"V\"|RATE:5|DATA_TYPE:U16|INPUT:ADC.3|DECIMAL:1|MAX:5.0|MIN:0.0;");
 }
 
@@ -165,11 +169,40 @@ TEST(WriteBackLogger, AddDeleteAndATextWithoutLoggerLines) {
   // Without an enable input the line names the enable list's first source:
   // Build would refuse "ENABLE:".
   project->device.logger_enable = {};
-  EXPECT_EQ(LoggerBlock(*project, list).front(), "LOGGER_SETUP=ENABLE:HI;");
+  EXPECT_EQ(LoggerBlock(*project, list, {}).front(), "LOGGER_SETUP=ENABLE:HI;");
 
   LoggerList full;
   for (size_t i = 0; i < kMaxLoggerItems; ++i) ASSERT_TRUE(AddLoggerItem(*project, full));
   EXPECT_FALSE(AddLoggerItem(*project, full));
+}
+
+// Build knows an @name only below its declaration: a block that lands above
+// it names the input by its reference, and the text builds. An item read
+// without an input is written without one.
+TEST(WriteBackLogger, AnInputNamedBelowTheBlockGoesByItsReference) {
+  auto project = ProjectWithNames();
+  Lines text = {"LOGGER_ITEM=NAME:\"i\"|INPUT:@ign|RATE:1;",
+                "@ign=DI.1;",
+                "LOGGER_ITEM=NAME:\"o\"|INPUT:@oil|RATE:1;",
+                "LOGGER_ITEM=NAME:\"n\"|RATE:1;",
+                "END;"};
+  LoggerList list = ReadLoggerText(*project, text);
+  ASSERT_EQ(list.items.size(), 3u);
+  ChooseLoggerDataTypes(list);
+  EXPECT_EQ(WriteBackLogger(*project, text, list), 0u);
+  EXPECT_EQ(text, (Lines{"LOGGER_SETUP=ENABLE:HI;",
+                         "LOGGER_ITEM=NAME:\"i\"|UNIT:\"\"|RATE:1|DATA_TYPE:BIT|INPUT:DI.1|DECIMAL:0|MAX:0|MIN:0;",
+                         "LOGGER_ITEM=NAME:\"o\"|UNIT:\"\"|RATE:1|DATA_TYPE:U16|INPUT:CAN1_CHANNEL.1|DECIMAL:0|MAX:0|"
+                         "MIN:0;",
+                         "LOGGER_ITEM=NAME:\"n\"|UNIT:\"\"|RATE:1|DATA_TYPE:U16|DECIMAL:0|MAX:0|MIN:0;",
+                         "@ign=DI.1;",
+                         "END;"}));
+  // Below its declaration the @name stays.
+  Lines below = {"@ign=DI.1;", "TIM.1=HI:1|LO:1;", "LOGGER_ITEM=NAME:\"i\"|INPUT:@ign|RATE:1;", "END;"};
+  LoggerList again = ReadLoggerText(*project, below);
+  ChooseLoggerDataTypes(again);
+  EXPECT_EQ(WriteBackLogger(*project, below, again), 2u);
+  EXPECT_EQ(below[3], "LOGGER_ITEM=NAME:\"i\"|UNIT:\"\"|RATE:1|DATA_TYPE:BIT|INPUT:@ign|DECIMAL:0|MAX:0|MIN:0;");
 }
 
 TEST(WriteBackLogger, ADeletedItemsLineGoesOnOk) {
