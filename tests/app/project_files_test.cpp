@@ -443,6 +443,26 @@ class ProjectFilesTest : public QObject {
     QVERIFY(ReadAll(script).contains("X:41"));
   }
 
+  // While the offer of another script's recovery waits for an answer, the
+  // project being left keeps no recovery file of its own.
+  void TheProjectLeftKeepsNoRecoveryWhileAnOfferWaits() {
+    const QTemporaryDir left_copy;
+    const QTemporaryDir offered_copy;
+    const QString left = BoxProject(left_copy.path());
+    const QString offered = BoxProject(offered_copy.path());
+    CrashAfterAnEdit(offered);
+    TForm1 window(Options());
+    window.OpenScript(left);
+    MoveFirstElement(window, 40);
+    window.SetRecoveryInterval(std::chrono::milliseconds(5));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Recovery(left)), 5000);
+    QStringList asked;
+    Answering({QMessageBox::Discard}, asked, [&] { window.OpenScript(offered); });
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(window.project_file(), offered);
+    QVERIFY(!QFileInfo::exists(Recovery(left)));
+  }
+
   // A recovery file newer than its script is offered when the script opens:
   // Restore opens its text as unsaved changes, Discard deletes it.
   void ANewerRecoveryFileIsOffered_data() {

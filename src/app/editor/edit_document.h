@@ -186,6 +186,8 @@ class EditDocument : public QObject {
 
  Q_SIGNALS:
   void Changed(int page, int element);
+  // After every Build, accepted or not: the name table was made again.
+  void LogicBuilt();
 
  private:
   // Runs an edit that goes through apply and records what it changed of the

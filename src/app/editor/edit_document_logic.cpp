@@ -74,6 +74,7 @@ BuildResult EditDocument::BuildLogic(std::vector<std::string>& user_names) {
     nudge_key_ = 0;
   }
   Announce();
+  Q_EMIT LogicBuilt();
   for (const std::string& text : held.texts)
     if (project_.notifier) project_.notifier->Inform(text);
   return result;

@@ -110,6 +110,7 @@ TForm1::TForm1(QString options_path, QWidget* parent)
   log_window_ = new TfLog(project_->log, this);
   help_ = new TfHelp(this);
   plot_ = new TfPlot(*project_, model_, this);
+  connect(document_.get(), &EditDocument::LogicBuilt, plot_, &TfPlot::FollowNames);
 }
 
 void TForm1::LoadDigitalInputs() {
@@ -292,9 +293,10 @@ void TForm1::StopRender() {
 void TForm1::OpenScript(const QString& chosen) {
   const QString path = QFileInfo(chosen).absoluteFilePath();
   ForgetRecovery();  // the project is left: what it kept is no longer wanted
+  // No recovery of the project left while the offer's box waits for an answer.
+  project_file_.clear();
   const std::optional<std::string> recovered = OfferRecovery(path);
   StopRender();
-  project_file_.clear();
   ClearPreview();
   page_box_->setCurrentIndex(0);
   OpenResult result;

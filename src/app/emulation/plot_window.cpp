@@ -122,16 +122,30 @@ void TfPlot::Attach(Render* render) {
   if (render)
     connect(render, &Render::CycleDone, this, &TfPlot::ShowCycle,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+  history_.Clear();
+  FollowNames();
+  Rebuild();
+}
+
+void TfPlot::FollowNames() {
   std::vector<std::string> names;
+  bool moved = false;
   {
     std::lock_guard lock(model_);
     names = WatchableNames(project_);
-    for (Trace& trace : traces_) trace.link = ResolveWatched(project_, trace.name);
+    for (Trace& trace : traces_) {
+      const Link link = ResolveWatched(project_, trace.name);
+      moved = moved || link != trace.link;
+      trace.link = link;
+    }
   }
   for (size_t i = traces_.size(); i-- > 0;)
     if (traces_[i].link.Empty()) RemoveTrace(i);
-  history_.Clear();
-  Rebuild();
+  // Samples of a name's old slot would join its new slot's on one line.
+  if (moved) {
+    history_.Clear();
+    Rebuild();
+  }
   ListNames(names);
   SendPlotted();
 }
@@ -351,7 +365,7 @@ bool TfPlot::SaveCsv(const QString& path) {
   for (const Trace& trace : traces_) names.push_back(trace.name);
   std::string error;
   if (WriteFileAtomically(path.toStdString(), PlotCsv(history_, names, WindowMs()), error)) return true;
-  QMessageBox::warning(this, "Plot", QString("Cannot write %1: %2").arg(path, QString::fromStdString(error)));
+  QMessageBox::warning(this, "Plot", "The plot was not saved: " + QString::fromStdString(error));
   return false;
 }
 

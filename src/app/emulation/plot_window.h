@@ -54,6 +54,10 @@ class TfPlot : public QWidget {
   // where they still name a slot, the plot emptied; `render` (none when the
   // logic was refused) hands the values over from now on.
   void Attach(Render* render);
+  // After a Build, which renames and moves @names: the names listed afresh,
+  // a plotted name following its slot (its line starting again where the
+  // slot changed) or leaving when it names none.
+  void FollowNames();
   // The CSV of the samples in the window (PlotCsv); a file that cannot be
   // written is told in a message. False then.
   bool SaveCsv(const QString& path);

@@ -1,5 +1,6 @@
 #include "emulation/plot_axis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velk {
@@ -12,8 +13,11 @@ double NiceStep(double span) {
 }
 
 PlotAxisRange NiceAxisRange(double low, double high) {
+  if (!std::isfinite(low) || !std::isfinite(high)) return {};
   const double span = high - low;
-  const double pad = span > 0 ? span / 20 : 1;
+  // Around a large constant a unit would vanish in the value's rounding and
+  // leave the axis no span at all.
+  const double pad = span > 0 ? span / 20 : std::max(1.0, std::max(std::abs(low), std::abs(high)) / 20);
   low -= pad;
   high += pad;
   const double step = NiceStep(high - low);

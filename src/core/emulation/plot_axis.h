@@ -17,8 +17,9 @@ struct PlotAxisRange {
 double NiceStep(double span);
 
 // The axis for values from `low` to `high`: a twentieth of their span added
-// on each side (a unit around a constant), then widened to whole steps of 1,
-// 2 or 5 times a power of ten, about five of them.
+// on each side (around a constant a unit, or a twentieth of the value when
+// that is more), then widened to whole steps of 1, 2 or 5 times a power of
+// ten, about five of them. Values that are not finite get the unit range.
 PlotAxisRange NiceAxisRange(double low, double high);
 
 // Whether the axis still serves the values: it holds them, and they fill at

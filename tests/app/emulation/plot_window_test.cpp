@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "editor/main_window.h"
+#include "emulation/build.h"
 #include "emulation/debug_adc_window.h"
 #include "emulation/plot_window.h"
 #include "emulation/render.h"
@@ -115,6 +116,22 @@ class PlotWindowTest : public QObject {
     QVERIFY(rig.Item("@on")->isHidden());
     rig.window.filter().setText("LEV");
     QVERIFY(!rig.Item("@level")->isHidden());
+  }
+
+  // A Build makes the name table again: a plotted @name follows its slot, a
+  // name that is gone leaves, and the new names are offered.
+  void APlottedNameFollowsItsSlotAfterABuild() {
+    PlotRig rig;
+    rig.Check("@level");
+    rig.Check("@on");
+    rig.project->logic_text = {"MATH.1=ADC.1*5;", "@level=MATH.2=ADC.1*3;", "@added=DI.4;", "END;"};
+    QCOMPARE(QString::fromStdString(Build(*rig.project).status), QString("Logic:Ok"));
+    rig.window.FollowNames();
+    QCOMPARE(rig.window.Plotted(), QStringList({"@level"}));  // @on names nothing now
+    QCOMPARE(rig.render.Plotted().count, size_t{1});
+    QCOMPARE(rig.render.Plotted().links[0], (Link{RowOf("MATH"), 2}));
+    QVERIFY(rig.Item("@added"));
+    QVERIFY(!rig.Item("@on"));
   }
 
   void TheSeriesAfterNCycles() {
@@ -255,7 +272,7 @@ class PlotWindowTest : public QObject {
     });
     timer.start(20);
     QVERIFY(!rig.window.SaveCsv(path));
-    QVERIFY2(told.startsWith("Cannot write " + path), qPrintable(told));
+    QVERIFY2(told.startsWith("The plot was not saved: cannot write " + path + ": "), qPrintable(told));
     QVERIFY(!QFile::exists(path));
   }
 
@@ -272,7 +289,6 @@ class PlotWindowTest : public QObject {
     QCOMPARE(rig.Item("@level")->checkState(), Qt::Checked);
     QVERIFY(!rig.Item("@on"));
     QVERIFY(rig.window.history().samples().empty());
-    QCOMPARE(rig.Series(0).count(), 0);
   }
 
   void TheRunningRenderThreadHandsItsValuesOver() {

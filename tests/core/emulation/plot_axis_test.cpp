@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace velk {
 namespace {
 
@@ -28,7 +30,17 @@ INSTANTIATE_TEST_SUITE_P(Values, NiceAxisRangeTest,
                                          AxisCase{0, 1, {-0.5, 1.5, 0.5}},        // a digital input
                                          AxisCase{5, 5, {4, 6, 0.5}},             // a constant
                                          AxisCase{-40, -38, {-40.5, -37.5, 0.5}},
-                                         AxisCase{12.1, 14.6, {11, 15, 1}}));
+                                         AxisCase{12.1, 14.6, {11, 15, 1}},
+                                         AxisCase{1e16, 1e16, {9.4e15, 1.06e16, 2e14}},  // a unit would vanish
+                                         AxisCase{-1e16, -1e16, {-1.06e16, -9.4e15, 2e14}}));
+
+// A value that is no number (a division by zero in the logic) gets the unit
+// range rather than an axis without ends or steps.
+TEST(NiceAxisRange, ValuesThatAreNotFiniteGetTheUnitRange) {
+  EXPECT_EQ(NiceAxisRange(0, INFINITY), PlotAxisRange{});
+  EXPECT_EQ(NiceAxisRange(-INFINITY, 5), PlotAxisRange{});
+  EXPECT_EQ(NiceAxisRange(NAN, NAN), PlotAxisRange{});
+}
 
 TEST(NiceStep, AboutFiveStepsOfOneTwoOrFive) {
   EXPECT_DOUBLE_EQ(NiceStep(10), 2);   // the shortest time window, in seconds
