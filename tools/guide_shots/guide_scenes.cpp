@@ -61,8 +61,9 @@ bool Trigger(QAction* action) {
   return true;
 }
 
-bool TakeModal(Stage& stage, QAction* entry, const QString& name) {
-  return WithModal([entry] { Trigger(entry); }, [&](QWidget&) { return stage.shots.Take(name); });
+// A menu entry that opens the modal window `title`, taken as `name`.
+bool TakeModal(Stage& stage, QAction* entry, const QString& title, const QString& name) {
+  return WithModal([entry] { Trigger(entry); }, title, [&](QWidget&) { return stage.shots.Take(name); });
 }
 
 // The logic editor shown through the menu bar's Logic, as the user opens it.
@@ -88,7 +89,7 @@ bool SelectElement(Stage& stage) {
 // Edit (Ctrl+E) on the selected element: its dialog.
 bool ElementDialog(Stage& stage) {
   ElementListView& list = stage.window.element_list();
-  return WithModal([&] { QTest::keyClick(&list, Qt::Key_E, Qt::ControlModifier); },
+  return WithModal([&] { QTest::keyClick(&list, Qt::Key_E, Qt::ControlModifier); }, "Edit digt",
                    [&](QWidget&) { return stage.shots.Take("element_dialog"); });
 }
 
@@ -100,15 +101,15 @@ bool Group(Stage& stage) {
   // The click selects the entry (its members marked), the double-click opens it.
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, *entry);
   QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, *entry);
-  return WithModal([&] { QTest::keyClick(&list, Qt::Key_E, Qt::ControlModifier); },
+  return WithModal([&] { QTest::keyClick(&list, Qt::Key_E, Qt::ControlModifier); }, "Edit group",
                    [&](QWidget&) { return stage.shots.Take("group"); });
 }
 
 bool Libraries(Stage& stage) {
   const QMenuBar& bar = *stage.window.menuBar();
-  return TakeModal(stage, MenuEntry(bar, "Library", "Images"), "library_images") &&
-         TakeModal(stage, MenuEntry(bar, "Library", "Font"), "library_fonts") &&
-         TakeModal(stage, MenuEntry(bar, "Library", "Colour"), "library_colours");
+  return TakeModal(stage, MenuEntry(bar, "Library", "Images"), "Image Lib", "library_images") &&
+         TakeModal(stage, MenuEntry(bar, "Library", "Font"), "Font", "library_fonts") &&
+         TakeModal(stage, MenuEntry(bar, "Library", "Colour"), "ColourStyle", "library_colours");
 }
 
 // Logic, then F5: the verdict in the editor's status bar.
@@ -127,17 +128,18 @@ bool CanChannels(Stage& stage) {
   TfCanList& list = logic.can_list();
   list.SetChooseFile([dbc = stage.demo + "/engine.dbc"] { return dbc; });
   const auto import = [&](QWidget& window) {
-    auto& importer = static_cast<Tf_ImportDBC&>(window);
-    importer.ToggleAll();  // the header box
+    auto* importer = qobject_cast<Tf_ImportDBC*>(&window);
+    if (!importer) return false;
+    importer->ToggleAll();  // the header box
     if (!stage.shots.Take("dbc_import")) return false;
-    importer.Import();
+    importer->Import();
     return true;
   };
   const auto channels = [&](QWidget&) {
-    return stage.shots.Take("can_channels") && WithModal([&] { list.button("DBC").click(); }, import) &&
+    return stage.shots.Take("can_channels") && WithModal([&] { list.button("DBC").click(); }, "Import DBC", import) &&
            stage.shots.Take("can_channels_imported");
   };
-  return WithModal([&] { Trigger(MenuEntry(*logic.menuBar(), "", "CAN1_RX")); }, channels);
+  return WithModal([&] { Trigger(MenuEntry(*logic.menuBar(), "", "CAN1_RX")); }, "CAN1_CHANNEL", channels);
 }
 
 // debug ▸ CAN with Trace ticked, File ▸ Load Trace replaying the demo's
@@ -165,7 +167,7 @@ bool CanDebug(Stage& stage) {
 bool Logger(Stage& stage) {
   TfLogicEdit& logic = stage.window.logic_editor();
   if (!ShowLogicEditor(stage.window)) return false;
-  const bool taken = TakeModal(stage, MenuEntry(*logic.menuBar(), "", "Logger Setup"), "logger_setup");
+  const bool taken = TakeModal(stage, MenuEntry(*logic.menuBar(), "", "Logger Setup"), "Logger Setup", "logger_setup");
   logic.close();
   return taken;
 }
@@ -175,7 +177,15 @@ bool Logger(Stage& stage) {
 bool Package(Stage& stage) {
   const QMenuBar& bar = *stage.window.menuBar();
   if (!Trigger(MenuEntry(bar, "File", "Save Project"))) return false;
-  return TakeModal(stage, MenuEntry(bar, "debug", "DebSave"), "package");
+  // The message is titled "Velk7" either way: only its text tells a written package.
+  return WithModal([&] { Trigger(MenuEntry(bar, "debug", "DebSave")); }, "Velk7", [&](QWidget& window) {
+    const auto* message = qobject_cast<QMessageBox*>(&window);
+    if (!message || !message->text().startsWith("Package written")) {
+      std::fprintf(stderr, "guide_shots: DebSave wrote no package: %s\n", message ? qPrintable(message->text()) : "");
+      return false;
+    }
+    return stage.shots.Take("package");
+  });
 }
 
 struct Scene {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
 
 namespace velk::guide {
 
@@ -27,7 +28,8 @@ QAction* MenuEntry(const QMenuBar& bar, const QString& menu, const QString& text
   return nullptr;
 }
 
-bool WithModal(const std::function<void()>& open, const std::function<bool(QWidget&)>& inside) {
+bool WithModal(const std::function<void()>& open, const QString& title,
+               const std::function<bool(QWidget&)>& inside) {
   QWidget* const below = QApplication::activeModalWidget();
   bool came_up = false;
   bool succeeded = false;
@@ -36,9 +38,14 @@ bool WithModal(const std::function<void()>& open, const std::function<bool(QWidg
   QTimer::singleShot(0, [&] {
     QWidget* modal = nullptr;
     came_up = WaitFor([&] { return (modal = QApplication::activeModalWidget()) != nullptr && modal != below; });
+    if (!came_up) std::fprintf(stderr, "guide_shots: \"%s\" did not come up\n", qPrintable(title));
     if (came_up) {
       QPointer<QWidget> window = modal;
-      succeeded = inside(*modal);
+      const bool expected = modal->windowTitle() == title;
+      if (!expected)
+        std::fprintf(stderr, "guide_shots: \"%s\" came up in place of \"%s\"\n", qPrintable(modal->windowTitle()),
+                     qPrintable(title));
+      succeeded = expected && inside(*modal);
       if (window && window->isVisible()) {
         if (auto* dialog = qobject_cast<QDialog*>(window.data())) dialog->reject();
         else window->close();

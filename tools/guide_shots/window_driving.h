@@ -18,9 +18,11 @@ QAction* MenuEntry(const QMenuBar& bar, const QString& menu, const QString& text
 
 // `open` starts a modal window (its exec() returns only once it closed);
 // `inside` runs while that window is up, then the window is closed with
-// Cancel's result if `inside` left it open. False when no new modal window
-// came up or `inside` failed. Nested calls take the window above the one
-// that was up when they were made.
-bool WithModal(const std::function<void()>& open, const std::function<bool(QWidget&)>& inside);
+// Cancel's result if `inside` left it open. False (and why on stderr) when
+// no new modal window came up, it is not titled `title`, or `inside`
+// failed. Nested calls take the window above the one that was up when they
+// were made.
+bool WithModal(const std::function<void()>& open, const QString& title,
+               const std::function<bool(QWidget&)>& inside);
 
 }  // namespace velk::guide
