@@ -346,6 +346,11 @@ bool TfDebugCAN::LoadTxList(const QString& path) {
   const QByteArray bytes = file.readAll();
   TxListFile read = ReadTxList(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
   ReportWarnings(path, read.warnings);
+  // A file of no frame at all (a trace chosen by mistake) keeps the rows there.
+  if (read.entries.empty() && !read.warnings.empty()) {
+    status_->setText(QString("No frames loaded, %1 lines skipped (see the Log)").arg(read.warnings.size()));
+    return false;
+  }
   tx_ = std::move(read.entries);
   ShowTxRows();
   status_->setText(read.warnings.empty() ? QString("%1 frames loaded").arg(tx_.size())

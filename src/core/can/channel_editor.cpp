@@ -45,6 +45,10 @@ std::string_view ChannelNameOkMessage(std::string_view name) {
   if (!name.starts_with('@')) return kNameNeedsAt;
   if (name.size() <= 2) return kNameTooShort;
   if (name.size() > kMaxChannelNameBytes) return kNameTooLong;
+  // The line drops blanks, ends at ';' and a comment, and its name ends at '=':
+  // such a name would read back as another one, or the line not at all.
+  if (name.find_first_of(" \t;=") != std::string_view::npos || name.find("//") != std::string_view::npos)
+    return kNameBreaksLine;
   return {};
 }
 

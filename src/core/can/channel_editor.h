@@ -23,10 +23,12 @@ std::array<std::string, 16> CanGridRow(size_t bus, const CanListEntry& entry);
 inline constexpr std::string_view kNameNeedsAt = "The name must start with the '@' symbol.";
 inline constexpr std::string_view kNameTooShort = "Not enough characters in the name";
 inline constexpr std::string_view kNameTooLong = "Too many characters in the name";
+inline constexpr std::string_view kNameBreaksLine = "The name may not hold blanks, ';', '=' or '//'.";
 
 // Leaving the name field: the text must begin with "@" (an empty one does not).
 std::string_view ChannelNameLeaveMessage(std::string_view name);
-// Ok: empty (no name), or "@" and 2 to kMaxChannelNameBytes bytes in all.
+// Ok: empty (no name), or "@" and 2 to kMaxChannelNameBytes bytes in all,
+// none of them one that would cut or change the channel's line.
 std::string_view ChannelNameOkMessage(std::string_view name);
 
 // A number typed into the editor's ID or mask fields: "0x" and hexadecimal

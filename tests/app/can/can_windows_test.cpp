@@ -598,6 +598,16 @@ void CanWindowsTest::DebugTxListSendsAndRoundTrips() {
   QCOMPARE(other.period().text(), QString("250"));
   Button(other, "Delete")->click();
   QCOMPARE(other.tx_grid().rowCount(), 1);
+
+  // A file without a single frame (a trace chosen by mistake) keeps the rows.
+  const QString trace = folder.filePath("trace.log");
+  QFile wrong(trace);
+  QVERIFY(wrong.open(QIODevice::WriteOnly));
+  wrong.write("(1.000000) can0 186#06 R\n");
+  wrong.close();
+  QVERIFY(!other.LoadTxList(trace));
+  QCOMPARE(other.tx_grid().rowCount(), 1);
+  QCOMPARE(other.tx_entries().size(), size_t{1});
 }
 
 // The real program: debug > CAN shows the window, and the render thread's

@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"@a", "", kNameTooShort},
                     NameCase{"@ab", "", ""},
                     NameCase{"@" + std::string(62, 'x'), "", ""},  // 63 bytes: what the name table takes
-                    NameCase{"@" + std::string(63, 'x'), "", kNameTooLong}));
+                    NameCase{"@" + std::string(63, 'x'), "", kNameTooLong},
+                    NameCase{"@Oil temp", "", kNameBreaksLine},
+                    NameCase{"@a;b", "", kNameBreaksLine},
+                    NameCase{"@a=b", "", kNameBreaksLine},
+                    NameCase{"@a//b", "", kNameBreaksLine},
+                    NameCase{"@a/b.c-d", "", ""},
+                    NameCase{"@Öl_1", "", ""}));
 
 TEST(ChannelNameMessages, AreTheEditorsTexts) {
   EXPECT_EQ(kNameNeedsAt, "The name must start with the '@' symbol.");
