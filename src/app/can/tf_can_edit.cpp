@@ -163,7 +163,6 @@ void TfCanEdit::BuildLayout() {
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   for (QLineEdit* field : {name_, id_, data_mask_, frame_mask_}) field->installEventFilter(this);
-  connect(data_mask_, &QLineEdit::returnPressed, this, &TfCanEdit::LeaveDataMask);
 
   // The fields write into the record as they change; the list keeps the copy.
   const auto changed = [this](auto&& write) {
@@ -275,6 +274,14 @@ bool TfCanEdit::eventFilter(QObject* watched, QEvent* event) {
     if (key == Qt::Key_H || key == Qt::Key_B) {
       hex_ = key == Qt::Key_H;
       ShowId();
+      return true;
+    }
+  }
+  // Enter in the data mask reads it and leaves the dialog open: Ok stays a choice.
+  if (watched == data_mask_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      LeaveDataMask();
       return true;
     }
   }

@@ -236,10 +236,13 @@ void CanWindowsTest::EditorIdModesAndMasks() {
   QCOMPARE(record.channel.id, 0x100u);  // the format masks it too
   QCOMPARE(editor.id().text(), QString("0x100"));
 
-  // The data mask is read on leaving and on Enter, the frame mask keeps 8 bits.
+  // The data mask is read on leaving and on Enter, which leaves the dialog
+  // open; the frame mask keeps 8 bits.
+  editor.show();
   editor.data_mask().setText("0xFF0");
   QTest::keyClick(&editor.data_mask(), Qt::Key_Return);
   QCOMPARE(record.channel.data_mask, 0xFF0u);
+  QVERIFY(editor.isVisible());
   editor.data_mask().setText("4095");
   Leave(editor.data_mask());
   QCOMPARE(record.channel.data_mask, 4095u);
