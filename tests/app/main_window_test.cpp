@@ -145,15 +145,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.ZoomLabel(), QString("100%"));
     window.SelectZoom(15);
     QCOMPARE(window.ZoomLabel(), QString("200%"));
-    WaitCycles(window, 2);
+    // Cycles drawn at the old zoom may still wait in the queue of a loaded machine.
     PageView& view = window.page_view();
-    QCOMPARE(view.preview().size(), QSize(2050, 1200));
+    QTRY_COMPARE_WITH_TIMEOUT(view.preview().size(), QSize(2050, 1200), 5000);
     QCOMPARE(view.horizontalScrollBar()->maximum(), 2050 + 20 - view.viewport()->width());
     QCOMPARE(view.verticalScrollBar()->maximum(), 1200 + 20 - view.viewport()->height());
     window.SelectZoom(0);
     QCOMPARE(window.ZoomLabel(), QString("50%"));
-    WaitCycles(window, 2);
-    QCOMPARE(view.preview().size(), QSize(512, 300));
+    QTRY_COMPARE_WITH_TIMEOUT(view.preview().size(), QSize(512, 300), 5000);
     QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
   }
 
