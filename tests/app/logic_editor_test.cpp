@@ -229,6 +229,12 @@ class LogicEditorTest : public QObject {
       TForm1 window(Options());
       TfLogicEdit* logic = Start(window, WriteScript(kFixture));
       QVERIFY(logic);
+      // Ok over a list it did not change leaves the text, and nothing to undo.
+      test::WhenModal([](QWidget& modal) { static_cast<TfCanList&>(modal).button("Ok").click(); });
+      logic->menuBar()->actions().value(0)->trigger();
+      QCOMPARE(logic->editor().text(), kFanLogic);
+      QVERIFY(!logic->editor().isUndoAvailable());
+
       logic->editor().InsertLineBefore(0, "@Oil=CAN2_CHANNEL.3=STD_ID:0x100;");
       logic->editor().InsertLineBefore(0, "CAN1_CHANNEL.1=STD_ID:0x186;");
       const std::string typed(logic->editor().Bytes());

@@ -9,6 +9,7 @@ LogicTextAccess LogicEditorText(LogicCodeEditor& editor) {
   return {[&editor] { return SplitLogicText(editor.Bytes()); },
           [&editor](const std::vector<std::string>& lines) {
             const std::string text = JoinLogicText(lines);
+            if (text == editor.Bytes()) return;  // an Ok that changed nothing is no step to undo
             // One target over the whole text, replaced within one undo action:
             // Undo gives the text back as it was before Ok.
             editor.SendScintilla(QsciScintilla::SCI_BEGINUNDOACTION);
