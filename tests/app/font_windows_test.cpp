@@ -31,33 +31,14 @@
 #include "model/project.h"
 #include "script/open_project.h"
 #include "script/writer.h"
+#include "support/message_boxes.h"
 
 namespace velk {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every message box that comes up while it lives, from the event
-// loop, and keeps their texts: a test never waits on a modal loop of its own.
-class Boxes {
- public:
-  explicit Boxes(QMessageBox::StandardButton answer = QMessageBox::Ok) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      told << box->text();
-      // Clicked, as the user would: the box reports the button it was closed with.
-      if (QAbstractButton* button = box->button(answer)) button->click();
-      else box->reject();
-    });
-    timer_.start();
-  }
-  QStringList told;
-
- private:
-  QTimer timer_;
-};
+using test::Boxes;
 
 // Accepts the next file dialog with `path` once it is up, after `check`.
 void SaveInNextFileDialog(const QString& path, QString* offered) {

@@ -33,6 +33,7 @@
 #include "logic/snippet_list.h"
 #include "model/project.h"
 #include "script/references.h"
+#include "support/message_boxes.h"
 #include "support/window_rig.h"
 
 namespace velk {
@@ -48,26 +49,7 @@ constexpr char kFixture[] =
     "END;\n";
 const QString kFanLogic = "@Fan=TIM.1=HI:200|LO:200|ENABLE:HI;\n@Speed=MATH.1=ADC.1*2;\nEND;";
 
-// Answers every message box that comes up while it lives, from the event
-// loop, and keeps their texts: a test never waits on a modal loop of its own.
-class Boxes {
- public:
-  explicit Boxes(QMessageBox::StandardButton answer = QMessageBox::Ok) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      told << box->text();
-      if (QAbstractButton* button = box->button(answer)) button->click();
-      else box->reject();
-    });
-    timer_.start();
-  }
-  QStringList told;
-
- private:
-  QTimer timer_;
-};
+using test::Boxes;
 
 int MarkedLine(const LogicCodeEditor& editor) { return editor.markerFindNext(0, ~0u); }
 

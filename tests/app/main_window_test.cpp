@@ -38,8 +38,11 @@
 #include "script/open_project.h"
 #include "script/references.h"
 #include "script/save_project.h"
+#include "support/message_boxes.h"
 
 namespace velk {
+
+using test::Answering;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -64,22 +67,6 @@ class MainWindowTest : public QObject {
   static void CopyDemo(const QString& folder) {
     for (const QString& name : QDir(VELK_DEMO).entryList(QDir::Files))
       QFile::copy(QString(VELK_DEMO) + "/" + name, QDir(folder).filePath(name));
-  }
-  // Answers every message box that opens while `run` runs: `answers` in
-  // turn, the texts of the boxes in `asked`.
-  static void Answering(const QList<QMessageBox::StandardButton>& answers, QStringList& asked,
-                        const std::function<void()>& run) {
-    QTimer timer;
-    timer.setInterval(20);
-    qsizetype answered = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || answered >= answers.size()) return;
-      asked << box->text();
-      box->button(answers.at(answered++))->click();
-    });
-    timer.start();
-    run();
   }
   static void WaitCycles(TForm1& window, int cycles) {
     const int until = window.cycles_shown() + cycles;

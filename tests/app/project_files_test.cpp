@@ -32,8 +32,11 @@
 #include "script/recovery_file.h"
 #include "script/save_project.h"
 #include "script/writer.h"
+#include "support/message_boxes.h"
 
 namespace velk {
+
+using test::Answering;
 
 class ProjectFilesTest : public QObject {
   Q_OBJECT
@@ -79,22 +82,6 @@ class ProjectFilesTest : public QObject {
     for (QAction* action : window.findChildren<QAction*>())
       if (action->text() == text) return action;
     return nullptr;
-  }
-  // Runs `run` while a timer answers each message box that opens with
-  // `answers` in turn; the boxes' texts go to `asked`.
-  static void Answering(const QList<QMessageBox::StandardButton>& answers, QStringList& asked,
-                        const std::function<void()>& run) {
-    QTimer timer;
-    timer.setInterval(20);
-    qsizetype answered = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || answered >= answers.size()) return;
-      asked << box->text();
-      box->button(answers.at(answered++))->click();
-    });
-    timer.start();
-    run();
   }
   static void MoveFirstElement(TForm1& window, int x) {
     window.document().SelectRow(0);

@@ -44,19 +44,6 @@ std::optional<int64_t> Timestamp(std::string_view text) {
   return seconds * 1000000 + micro;
 }
 
-// The words of a line separated by blanks.
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
-    const size_t start = at;
-    while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
-    if (at > start) words.push_back(line.substr(start, at - start));
-  }
-  return words;
-}
-
 // The frame of "ID#DATA", or the reason it is skipped.
 std::optional<CanFrame> Frame(std::string_view text, std::string& why) {
   const size_t hash = text.find('#');
@@ -123,7 +110,7 @@ CandumpLog ReadCandump(std::string_view text) {
   for (int number = 1; at < text.size(); ++number) {
     size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
-    const std::vector<std::string_view> words = Words(text.substr(at, end - at));
+    const std::vector<std::string_view> words = LogWords(text.substr(at, end - at));
     at = end + 1;
     if (words.empty()) continue;
     const auto warn = [&](const std::string& why) { log.warnings.push_back("line " + std::to_string(number) + ": " + why); };
@@ -149,6 +136,18 @@ CandumpLog ReadCandump(std::string_view text) {
     log.frames.push_back({static_cast<uint32_t>(ms), *frame, flagged ? words[3][0] : '\0'});
   }
   return log;
+}
+
+std::vector<std::string_view> LogWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < line.size()) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+    const size_t start = at;
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
+    if (at > start) words.push_back(line.substr(start, at - start));
+  }
+  return words;
 }
 
 }  // namespace velk

@@ -35,4 +35,8 @@ bool ParseFrameText(std::string_view text, CanFrame& frame, std::string& why);
 // skipped, each with a warning.
 CandumpLog ReadCandump(std::string_view text);
 
+// The words of a log line, separated by blanks (tabs, and the CR of a line
+// that ended in CR LF, count as blanks).
+std::vector<std::string_view> LogWords(std::string_view line);
+
 }  // namespace velk

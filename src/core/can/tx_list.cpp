@@ -11,18 +11,6 @@ namespace {
 constexpr std::string_view kHeader =
     "# Velk7 CAN transmit list: ID#DATA, mode (off or periodic), period in milliseconds\n";
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t at = 0;
-  while (at < line.size()) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
-    const size_t start = at;
-    while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
-    if (at > start) words.push_back(line.substr(start, at - start));
-  }
-  return words;
-}
-
 }  // namespace
 
 bool ParseTxPeriod(std::string_view text, uint32_t& period_ms) {
@@ -48,7 +36,7 @@ TxListFile ReadTxList(std::string_view text) {
   for (int number = 1; at < text.size(); ++number) {
     size_t end = text.find('\n', at);
     if (end == std::string_view::npos) end = text.size();
-    const std::vector<std::string_view> words = Words(text.substr(at, end - at));
+    const std::vector<std::string_view> words = LogWords(text.substr(at, end - at));
     at = end + 1;
     if (words.empty() || words[0].starts_with('#')) continue;
     const auto warn = [&](const std::string& why) { file.warnings.push_back("line " + std::to_string(number) + ": " + why); };
