@@ -22,6 +22,7 @@
 #include "script/references.h"
 #include "script/writer.h"
 #include "support/editing_rig.h"
+#include "support/project_snapshot.h"
 
 namespace velk {
 namespace {
@@ -225,24 +226,8 @@ TEST_F(EditDocumentTest, TellsTheWindowWhatToShowAfterEveryAction) {
   EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{1, 4}, {1, 4}, {1, 4}, {2, -1}}));
 }
 
-// The elements of every page, the group records but their open state
-// (opening and closing a group is no step), the next group number and the
-// script they write.
-struct Snapshot {
-  std::array<std::vector<Struct_gr_element>, kPageCount> pages;
-  std::vector<std::tuple<int, int, std::string>> groups;
-  int next_group = 0;
-  std::vector<std::string> script;
-};
-
-Snapshot Take(const Project& project) {
-  Snapshot snapshot;
-  for (size_t page = 0; page < kPageCount; ++page) snapshot.pages[page] = project.pages[page].elements;
-  for (const GroupRecord& record : project.groups) snapshot.groups.emplace_back(record.page, record.number, record.name);
-  snapshot.next_group = project.next_group;
-  WriteScript(project, snapshot.script);
-  return snapshot;
-}
+using Snapshot = test::ProjectSnapshot;
+constexpr auto Take = test::TakeSnapshot;
 
 void ExpectSame(const Snapshot& seen, const Snapshot& expected) {
   EXPECT_EQ(seen.script, expected.script);

@@ -15,28 +15,13 @@
 #include "model/project.h"
 #include "script/writer.h"
 #include "support/editing_rig.h"
+#include "support/project_snapshot.h"
 
 namespace velk {
 namespace {
 
-// Every page, the group records but their open state (which opening and
-// closing change without a step), the next group number and the script.
-struct Snapshot {
-  std::array<std::vector<Struct_gr_element>, kPageCount> pages;
-  std::vector<std::tuple<int, int, std::string>> groups;
-  int next_group = 0;
-  std::vector<std::string> script;
-  friend bool operator==(const Snapshot&, const Snapshot&) = default;
-};
-
-Snapshot Take(const Project& project) {
-  Snapshot snapshot;
-  for (size_t page = 0; page < kPageCount; ++page) snapshot.pages[page] = project.pages[page].elements;
-  for (const GroupRecord& record : project.groups) snapshot.groups.emplace_back(record.page, record.number, record.name);
-  snapshot.next_group = project.next_group;
-  WriteScript(project, snapshot.script);
-  return snapshot;
-}
+using Snapshot = test::ProjectSnapshot;
+constexpr auto Take = test::TakeSnapshot;
 
 // Page 1: a, the closed group G (g1, g2), b, c. Page 2: x.
 class GroupUndoTest : public testing::Test {
