@@ -149,7 +149,7 @@ void TfLoggerSetup::Ok() {
     std::lock_guard lock(document_.model());
     WriteBackLogger(document_.project(), written, items_->list());
   }
-  if (written != lines_ && text_.replace) text_.replace(written);
+  if (text_.replace) text_.replace(written);
   accept();
 }
 

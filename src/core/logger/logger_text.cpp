@@ -31,6 +31,18 @@ bool ReadSetup(Project& project, std::string_view value) {
   return false;
 }
 
+// The @names the lines before `end` declare: Build knows a name only below
+// its declaration.
+std::vector<std::string> NamesDeclaredBefore(const std::vector<std::string>& logic_text, size_t end) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < std::min(end, logic_text.size()); ++i) {
+    const LogicStatement line = ReadLogicStatement(logic_text[i]);
+    const size_t equals = line.statement.find('=');
+    if (line.statement.starts_with('@') && equals != std::string::npos) names.push_back(line.statement.substr(0, equals));
+  }
+  return names;
+}
+
 }  // namespace
 
 LoggerList ReadLoggerText(Project& project, const std::vector<std::string>& logic_text) {
@@ -87,15 +99,6 @@ uint32_t ChooseLoggerDataTypes(LoggerList& list) {
   return total;
 }
 
-std::vector<std::string> NamesDeclaredBefore(const std::vector<std::string>& logic_text, size_t end) {
-  std::vector<std::string> names;
-  for (size_t i = 0; i < std::min(end, logic_text.size()); ++i) {
-    const LogicStatement line = ReadLogicStatement(logic_text[i]);
-    const size_t equals = line.statement.find('=');
-    if (line.statement.starts_with('@') && equals != std::string::npos) names.push_back(line.statement.substr(0, equals));
-  }
-  return names;
-}
 
 std::string LoggerItemStatement(const Project& project, const LoggerListItem& entry,
                                 const std::vector<std::string>& names_above) {

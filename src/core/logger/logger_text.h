@@ -50,9 +50,6 @@ std::string LoggerRefusalText(const LoggerList& list);
 // the items log: the sum of rate times sample size, for the RAM label.
 uint32_t ChooseLoggerDataTypes(LoggerList& list);
 
-// The @names the lines before `end` declare.
-std::vector<std::string> NamesDeclaredBefore(const std::vector<std::string>& logic_text, size_t end);
-
 // One item's statement, comment included. Its input goes by its @name when it
 // has one among `names_above`, the names declared above the block.
 std::string LoggerItemStatement(const Project& project, const LoggerListItem& item,

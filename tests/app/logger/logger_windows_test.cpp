@@ -208,10 +208,10 @@ class LoggerWindowsTest : public QObject {
     QCOMPARE(text_, kWrittenBack);
     QCOMPARE(BuildVerdict(text_), QString("Logic:Ok"));
 
-    // Written back as it stands, Ok changes nothing and makes no undo step of the text.
+    // Written back as it stands, Ok hands over the same text again (the logic
+    // editor makes no undo step of it).
     QVERIFY(Open(text_));
     QTest::mouseClick(Button(*window_, "Ok"), Qt::LeftButton);
-    QCOMPARE(replaced_, 1);
     QCOMPARE(text_, kWrittenBack);
   }
 
